@@ -10,6 +10,7 @@ from pathlib import Path
 
 import fonts
 import pictures
+import sounds
 from recipe import AssetError, copy_of
 
 COPIED_FOLDERS = ["particles", "skeleton"]
@@ -17,7 +18,7 @@ LEDGER = ".digests.json"
 
 
 def all_recipes(sources):
-    found = [recipe for kind in (pictures, fonts) for recipe in kind.recipes(sources)]
+    found = [recipe for kind in (sounds, pictures, fonts) for recipe in kind.recipes(sources)]
     found += [copy_of(path) for folder in COPIED_FOLDERS for path in sorted((sources / folder).glob("*"))]
     by_name = {}
     for recipe in found:

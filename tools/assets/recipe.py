@@ -36,7 +36,7 @@ def run(*command, stdin=b""):
     except FileNotFoundError:
         raise AssetError(f"{command[0]} is not installed (see packages.txt)") from None
     if done.returncode != 0:
-        raise AssetError(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+        raise AssetError(f"{command[0]} failed: {(done.stderr or done.stdout).decode(errors='replace').strip()}")
     return done.stdout
 
 
