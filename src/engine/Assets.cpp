@@ -1,0 +1,48 @@
+#include "engine/Assets.h"
+
+#include "engine/Log.h"
+
+namespace engine
+{
+bool Assets::attempt(std::string_view name, const std::function<void(const std::filesystem::path&)>& load)
+{
+    if (failures.contains(name))
+        return false;
+    const std::filesystem::path file = folder / name;
+    try
+    {
+        if (!std::filesystem::is_regular_file(file))
+            throw LoadError("no such file");
+        load(file);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        failures.emplace(name);
+        logProblem("Cannot load " + file.string() + ": " + error.what());
+        return false;
+    }
+}
+
+std::shared_ptr<Texture> Assets::picture(std::string_view name)
+{
+    if (const auto cached = pictures.find(name); cached != pictures.end())
+        return cached->second;
+
+    auto texture = std::make_shared<Texture>();
+    texture->name = name;
+    attempt(name, [&](const auto& file) { texture->size = Vec2(Image::sizeOfPng(file)) / float{pixelsPerPoint}; });
+    texture->decode = [this, fileName = texture->name] {
+        Image image;
+        attempt(fileName, [&](const auto& file) { image = Image::loadPng(file); });
+        return image;
+    };
+    pictures.emplace(name, texture);
+    return texture;
+}
+
+void Assets::releaseUnusedPictures()
+{
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+/// A window to draw in. It must outlive every texture that it has drawn, and so the Runtime.
+class Display
+{
+public:
+    enum class Mode
+    {
+        Windowed,
+        Fullscreen,
+        Offscreen ///< needs no screen at all
+    };
+
+    struct Options
+    {
+        std::string title{};
+        Vec2 size{1, 1};
+        Mode mode = Mode::Windowed;
+        SurfaceAttributes surface{};
+    };
+
+    /// Throws std::runtime_error, with a message for the user, if there is nothing to draw on.
+    explicit Display(const Options& options);
+    ~Display();
+
+    void setIcon(const Image& icon);
+
+    /// Shows a frame of a game of the given size as large as it fits, with bars around it.
+    void present(const DrawList& frame, Vec2 gameSize);
+
+    /// The point of the game under a point of the real window, given in shares of it from its top left.
+    [[nodiscard]] Vec2 toGame(Vec2 windowShare, Vec2 gameSize) const;
+    /// The real window's size, in the units of mouse events.
+    [[nodiscard]] Vec2 windowSize() const;
+
+    /// Draws a frame out of sight, one pixel to each of the game's, and waits until it is done.
+    void render(const DrawList& frame, Vec2 gameSize);
+    /// As render(), and returns the pixels.
+    Image capture(const DrawList& frame, Vec2 gameSize);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+using Colour = glm::vec<4, std::uint8_t>;
+
+/// Why a file could not be used. It never leaves the engine: see Assets::attempt.
+struct LoadError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+/// Pixels in rows from the top, with straight alpha.
+struct Image
+{
+    glm::ivec2 size{};
+    std::vector<Colour> pixels;
+
+    [[nodiscard]] Colour at(int x, int row) const
+    {
+        return pixels.at(static_cast<std::size_t>(row) * width() + static_cast<std::size_t>(x));
+    }
+    [[nodiscard]] std::size_t width() const { return static_cast<std::size_t>(size.x); }
+
+    // Each of these throws LoadError.
+    static glm::ivec2 sizeOfPng(const std::filesystem::path& file);
+    static Image loadPng(const std::filesystem::path& file);
+    /// White, centred lines of text.
+    static Image ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight);
+
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
+};
+} // namespace engine

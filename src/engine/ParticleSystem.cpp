@@ -1,0 +1,204 @@
+#include "engine/ParticleSystem.h"
+
+#include "engine/Runtime.h"
+
+#include <glm/trigonometric.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace engine
+{
+namespace
+{
+using Emitter = ParticleSystem::Emitter;
+using Range = ParticleSystem::Range;
+
+constexpr float mostLiveParticles = 5000;
+
+class Dictionary
+{
+public:
+    explicit Dictionary(const pugi::xml_node& dict)
+    {
+        for (const pugi::xml_node& key : dict.children("key"))
+            values[key.child_value()] = key.next_sibling().child_value();
+    }
+
+    [[nodiscard]] float number(const std::string& key, std::optional<float> fallback = {}) const
+    {
+        const auto found = values.find(key);
+        if (found == values.end() && fallback)
+            return *fallback;
+        float value = 0;
+        if (found == values.end() || !(std::istringstream(found->second) >> value))
+            throw LoadError("'" + key + "' needs a number");
+        return value;
+    }
+
+    [[nodiscard]] Range range(const std::string& key, std::optional<float> fallback = {}) const
+    {
+        return {number(key, fallback), std::abs(number(key + "Spread", 0))};
+    }
+
+    [[nodiscard]] std::vector<std::string> words(const std::string& key) const
+    {
+        std::istringstream text(values.contains(key) ? values.at(key) : "");
+        std::vector<std::string> found;
+        for (std::string word; text >> word;)
+            found.push_back(word);
+        return found;
+    }
+
+private:
+    std::map<std::string, std::string> values;
+};
+
+Colour parseColour(const std::string& text)
+{
+    unsigned rgb = 0;
+    if (text.size() != 7 || !(std::istringstream(text.substr(1)) >> std::hex >> rgb))
+        throw LoadError("'" + text + "' is not a colour");
+    return {rgb >> 16U, rgb >> 8U & 255U, rgb & 255U, 255};
+}
+
+Emitter readEmitter(const Dictionary& dict)
+{
+    Emitter emitter{.pictures = {},
+                    .colours = {},
+                    .rate = dict.number("rate"),
+                    .duration = dict.number("duration"),
+                    .fadeIn = dict.number("fadeIn", 0),
+                    .fadeOut = dict.number("fadeOut", 0),
+                    .life = dict.range("life"),
+                    .x = dict.range("x", 0),
+                    .y = dict.range("y", 0),
+                    .direction = dict.range("direction", 0),
+                    .speed = dict.range("speed", 0),
+                    .gravity = dict.range("gravity", 0),
+                    .drag = dict.range("drag", 0),
+                    .size = dict.range("size", 16),
+                    .growth = dict.range("growth", 1),
+                    .rotation = dict.range("rotation", 0),
+                    .spin = dict.range("spin", 0),
+                    .opacity = dict.range("opacity", 1)};
+    for (const std::string& name : dict.words("pictures"))
+        emitter.pictures.push_back(runtime().assets.picture(name));
+    for (const std::string& colour : dict.words("colours"))
+        emitter.colours.push_back(parseColour(colour));
+    if (emitter.colours.empty())
+        emitter.colours.emplace_back(255);
+
+    const float longestLife = emitter.life.middle + emitter.life.spread;
+    const float emitting = emitter.duration < 0 ? longestLife : std::min(longestLife, emitter.duration);
+    if (emitter.pictures.empty())
+        throw LoadError("'pictures' is missing");
+    if (emitter.rate <= 0 || emitter.life.middle <= 0 || emitter.rate * emitting > mostLiveParticles)
+        throw LoadError("'rate' or 'life' is out of range");
+    return emitter;
+}
+
+std::vector<Emitter> readEmitters(const std::filesystem::path& file)
+{
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_file(file.c_str()); !parsed)
+        throw LoadError(parsed.description());
+    const pugi::xml_node plist = document.child("plist");
+    const pugi::xml_node array = plist.child("array");
+    std::vector<Emitter> emitters;
+    for (const pugi::xml_node& dict : (array.empty() ? plist : array).children("dict"))
+        emitters.push_back(readEmitter(Dictionary(dict)));
+    if (emitters.empty())
+        throw LoadError("it describes no emitter");
+    return emitters;
+}
+
+/// The luck of one particle: the same at every frame. Standard engines give neighbouring seeds like first values.
+class Dice
+{
+public:
+    explicit Dice(std::uint64_t seed) : state(seed) {}
+
+    float roll(Range range) { return range.middle + range.spread * (static_cast<float>(next() % 2001) / 1000 - 1); }
+
+    template <typename T>
+    const T& pick(const std::vector<T>& choices)
+    {
+        return choices[next() % choices.size()];
+    }
+
+private:
+    std::uint64_t next()
+    {
+        std::uint64_t mixed = state += 0x9e3779b97f4a7c15U;
+        mixed = (mixed ^ mixed >> 30U) * 0xbf58476d1ce4e5b9U;
+        mixed = (mixed ^ mixed >> 27U) * 0x94d049bb133111ebU;
+        return mixed ^ mixed >> 31U;
+    }
+
+    std::uint64_t state;
+};
+
+void drawParticle(DrawList& list, const Transform& toWindow, const Emitter& emitter, Dice dice, float age)
+{
+    const float share = age / dice.roll(emitter.life);
+    if (!(share >= 0 && share < 1))
+        return;
+
+    const float heading = glm::radians(dice.roll(emitter.direction));
+    const float drag = dice.roll(emitter.drag);
+    const float flown = dice.roll(emitter.speed) * (drag > 0 ? (1 - std::exp(-drag * age)) / drag : age);
+    Vec2 point{dice.roll(emitter.x), dice.roll(emitter.y)};
+    point += Vec2(std::sin(heading), std::cos(heading)) * flown;
+    point.y -= dice.roll(emitter.gravity) * age * age / 2;
+
+    float opacity = std::clamp(dice.roll(emitter.opacity), 0.0f, 1.0f);
+    if (share < emitter.fadeIn)
+        opacity *= share / emitter.fadeIn;
+    if (1 - share < emitter.fadeOut)
+        opacity *= (1 - share) / emitter.fadeOut;
+    Colour tint = dice.pick(emitter.colours);
+    tint.a = static_cast<std::uint8_t>(opacity * 255);
+
+    const auto& picture = dice.pick(emitter.pictures);
+    const float growth = std::lerp(1.0f, dice.roll(emitter.growth), share);
+    const Vec2 half = picture->size / std::max(picture->size.x, 1.0f) * dice.roll(emitter.size) * growth / 2.0f;
+    const float turned = dice.roll(emitter.spin) * age;
+    const Transform place = placement(point, dice.roll(emitter.rotation) + turned);
+    list.push_back({.texture = picture, .shape = toWindow * place * onto({-half, half}), .tint = tint});
+}
+} // namespace
+
+std::unique_ptr<ParticleSystem> ParticleSystem::load(std::string_view plist)
+{
+    std::unique_ptr<ParticleSystem> system;
+    runtime().assets.attempt(plist,
+                             [&](const auto& file) { system = std::make_unique<ParticleSystem>(readEmitters(file)); });
+    return system;
+}
+
+ParticleSystem::ParticleSystem(std::vector<Emitter> parts) :
+    emitters(std::move(parts)), born(runtime().now()), seed(runtime().random())
+{
+}
+
+void ParticleSystem::draw(DrawList& list, const Transform& toWindow) const
+{
+    const float age = inSeconds(runtime().now() - born);
+    std::uint64_t emitterSeed = seed;
+    for (const Emitter& emitter : emitters)
+    {
+        const float firstBirth = std::max(0.0f, age - emitter.life.middle - emitter.life.spread);
+        const float lastBirth = emitter.duration < 0 ? age : std::min(age, emitter.duration);
+        const auto last = std::llround(std::ceil(lastBirth * emitter.rate));
+        for (auto number = std::llround(firstBirth * emitter.rate); number < last; ++number)
+            drawParticle(list, toWindow, emitter, Dice(emitterSeed << 32U | static_cast<std::uint32_t>(number)),
+                         age - static_cast<float>(number) / emitter.rate);
+        ++emitterSeed;
+    }
+}
+} // namespace engine

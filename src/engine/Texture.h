@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+/// Pictures are stored at this many pixels per design point; every size that the engine reports is in points.
+constexpr int pixelsPerPoint = 2;
+
+enum class Blend
+{
+    Normal,
+    StraightAlpha, ///< for a texture whose colours are not multiplied by its alpha
+    Erase          ///< source factor zero, destination factor one minus source alpha
+};
+
+enum class Channels
+{
+    All,
+    AlphaOnly
+};
+
+struct Texture;
+
+/// The one thing that the engine draws: a region of a texture on a parallelogram.
+struct Quad
+{
+    std::shared_ptr<Texture> texture;
+    Transform shape{1};       ///< takes the unit square to the window
+    Rect region = unitSquare; ///< in shares of the texture, from its bottom left
+    Colour tint{255};
+    Blend blend = Blend::Normal;
+    Channels channels = Channels::All;
+};
+
+using DrawList = std::vector<Quad>;
+
+/// Says how to get some pixels. Nobody gets them until a frame shows them, so the game also runs with no graphics.
+struct Texture
+{
+    /// What the renderer keeps of a texture, for as long as the texture lives.
+    struct Uploaded
+    {
+        virtual ~Uploaded() = default;
+    };
+
+    std::string name;
+    Vec2 size{};
+
+    /// A picture is decoded...
+    std::function<Image()> decode;
+    /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
+    DrawList strokes;
+
+    std::unique_ptr<Uploaded> uploaded;
+};
+} // namespace engine

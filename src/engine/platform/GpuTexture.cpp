@@ -1,0 +1,119 @@
+#include "engine/platform/GpuTexture.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+namespace engine
+{
+namespace
+{
+/// Pictures this wide are backdrops, which are never drawn small enough to need mipmaps.
+constexpr int backdropWidth = 2000;
+
+std::span<Colour> row(Image& image, int index)
+{
+    return std::span(image.pixels).subspan(static_cast<std::size_t>(index) * image.width(), image.width());
+}
+
+void turnUpsideDown(Image& image)
+{
+    for (int y = 0; y < image.size.y / 2; ++y)
+        std::ranges::swap_ranges(row(image, y), row(image, image.size.y - 1 - y));
+}
+
+void premultiply(Image& image)
+{
+    for (Colour& pixel : image.pixels)
+        if (pixel.a != 255)
+            pixel = {(glm::uvec3(pixel) * unsigned{pixel.a} + 127U) / 255U, pixel.a};
+}
+
+Rect paintedShare(Image& image)
+{
+    constexpr float filterReach = 4; // pixels
+    const auto isPainted = [](Colour pixel) { return pixel.a != 0; };
+    Rect painted{image.size, {0, 0}};
+    for (int y = 0; y < image.size.y; ++y)
+    {
+        const auto pixels = row(image, y);
+        const auto first = std::ranges::find_if(pixels, isPainted);
+        if (first == pixels.end())
+            continue;
+        const auto last = std::find_if(pixels.rbegin(), pixels.rend(), isPainted).base();
+        painted.min = glm::min(painted.min, Vec2(first - pixels.begin(), y) - filterReach);
+        painted.max = glm::max(painted.max, Vec2(last - pixels.begin(), y + 1) + filterReach);
+    }
+    return painted.isEmpty() ? Rect{} : Rect{painted.min / Vec2(image.size), painted.max / Vec2(image.size)};
+}
+
+/// Plain OpenGL ES 2 has mipmaps only for sides that are powers of two.
+bool canMipmapAnySize()
+{
+    static const bool can =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find("GL_OES_texture_npot") !=
+        std::string_view::npos;
+    return can;
+}
+} // namespace
+
+GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels)
+{
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GpuTexture::GpuTexture(Image image) : GpuTexture(image.size)
+{
+    turnUpsideDown(image);
+    painted = paintedShare(image);
+    if (painted.isEmpty())
+        return;
+    opaque = std::ranges::all_of(image.pixels, [](Colour pixel) { return pixel.a == 255; });
+    if (!opaque)
+        premultiply(image);
+
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (size.x < backdropWidth && canMipmapAnySize())
+    {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+}
+
+GpuTexture::~GpuTexture()
+{
+    glDeleteTextures(1, &handle);
+}
+
+RenderTarget::RenderTarget(glm::ivec2 pixels) : GpuTexture(pixels)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+RenderTarget::~RenderTarget()
+{
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+Image RenderTarget::read() const
+{
+    Image image{.size = size, .pixels = {}};
+    image.pixels.resize(image.width() * static_cast<std::size_t>(size.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    turnUpsideDown(image);
+    return image;
+}
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/Image.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string_view>
+
+namespace engine
+{
+namespace
+{
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int longestSide = 16384;
+
+Image takePixels(SDL_Surface* loaded)
+{
+    Surface surface(loaded, SDL_FreeSurface);
+    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        throw LoadError(SDL_GetError());
+
+    Image image{.size = {surface->w, surface->h}, .pixels = {}};
+    image.pixels.resize(image.width() * static_cast<std::size_t>(surface->h));
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface->w * 4) != 0)
+        throw LoadError(SDL_GetError());
+    return image;
+}
+} // namespace
+
+glm::ivec2 Image::sizeOfPng(const std::filesystem::path& file)
+{
+    std::array<char, 24> header{};
+    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+    const auto bigEndianAt = [&](std::size_t offset) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8U | static_cast<std::uint8_t>(header.at(offset + i));
+        return value;
+    };
+    const std::uint32_t width = bigEndianAt(16);
+    const std::uint32_t height = bigEndianAt(20);
+    if (!std::string_view(header.data(), header.size()).starts_with("\x89PNG") || width > longestSide ||
+        height > longestSide || width * height == 0)
+        throw LoadError("not a PNG picture");
+    return {width, height};
+}
+
+Image Image::loadPng(const std::filesystem::path& file)
+{
+    return takePixels(IMG_Load(file.c_str()));
+}
+
+Image Image::ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight)
+{
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        throw LoadError(SDL_GetError());
+    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face(TTF_OpenFont(font.c_str(), pixelHeight),
+                                                                   TTF_CloseFont);
+    if (!face)
+        throw LoadError("not a TrueType font");
+    TTF_SetFontWrappedAlign(face.get(), TTF_WRAPPED_ALIGN_CENTER);
+    return takePixels(TTF_RenderUTF8_Blended_Wrapped(face.get(), text.c_str(), {255, 255, 255, 255}, 0));
+}
+
+bool Image::savePng(const std::filesystem::path& file) const
+{
+    std::vector<Colour> copy = pixels; // SDL wants pixels that it could write to
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/platform/Renderer.h"
+
+#include <glm/common.hpp>
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace engine
+{
+namespace
+{
+constexpr const char* vertexShader = R"(
+    attribute vec2 position;
+    attribute vec2 texturePoint;
+    attribute vec4 tint;
+    varying vec2 point;
+    varying vec4 colour;
+    void main()
+    {
+        point = texturePoint;
+        colour = vec4(tint.rgb * tint.a, tint.a);
+        gl_Position = vec4(position, 0.0, 1.0);
+    })";
+
+// The bias keeps the full-size picture in use until it is drawn at less than half its size.
+constexpr const char* fragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 point;
+    varying vec4 colour;
+    void main()
+    {
+        gl_FragColor = texture2D(picture, point, -0.55) * colour;
+    })";
+
+void attachShader(GLuint program, GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void describeAttribute(GLuint program, const char* name, GLint count, GLenum type, GLsizei stride, std::size_t offset)
+{
+    const auto index = static_cast<GLuint>(glGetAttribLocation(program, name));
+    const GLboolean normalised = type == GL_FLOAT ? GL_FALSE : GL_TRUE;
+    glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset in place of the pointer
+    glVertexAttribPointer(index, count, type, normalised, stride, reinterpret_cast<const void*>(offset));
+}
+
+void useBlend(Blend blend)
+{
+    switch (blend)
+    {
+    case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::StraightAlpha:
+        return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+bool isSolid(const Quad& quad)
+{
+    return quad.tint.a == 255 && quad.blend == Blend::Normal && quad.channels == Channels::All;
+}
+
+bool fills(const Quad& quad, Vec2 areaSize)
+{
+    constexpr float rounding = 0.01f;
+    const Rect box = bounds(quad.shape, unitSquare);
+    const bool upright = quad.shape[0].y == 0 && quad.shape[1].x == 0;
+    return upright && box.contains(Vec2(rounding)) && box.contains(areaSize - rounding);
+}
+} // namespace
+
+Renderer::Renderer() : program(glCreateProgram())
+{
+    attachShader(program, GL_VERTEX_SHADER, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE)
+        throw std::runtime_error("The graphics driver cannot build the game's shader");
+    glUseProgram(program);
+    glDisable(GL_DITHER);
+
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    describeAttribute(program, "position", 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    describeAttribute(program, "texturePoint", 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texturePoint));
+    describeAttribute(program, "tint", 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
+}
+
+Renderer::~Renderer()
+{
+    glDeleteBuffers(1, &buffer);
+    glDeleteProgram(program);
+}
+
+void Renderer::draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination)
+{
+    const Vec2 pixelsPerUnit = destination.viewport.size() / gameSize;
+    bool hasBackdrop = false;
+    for (std::size_t i = frame.size(); i-- > 0 && !hasBackdrop;)
+    {
+        hasBackdrop = isSolid(frame[i]) && fills(frame[i], gameSize) && upload(*frame[i].texture, pixelsPerUnit).opaque;
+        if (hasBackdrop)
+            frame = frame.subspan(i);
+    }
+
+    const Mesh mesh = build(frame, gameSize, pixelsPerUnit);
+    if (!hasBackdrop || destination.viewport.size() != Vec2(destination.size))
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    submit(mesh, destination);
+}
+
+const GpuTexture& Renderer::upload(Texture& texture, Vec2 pixelsPerUnit)
+{
+    if (texture.decode)
+    {
+        if (!texture.uploaded)
+            texture.uploaded = std::make_unique<GpuTexture>(texture.decode());
+        return dynamic_cast<GpuTexture&>(*texture.uploaded);
+    }
+
+    // A canvas has as many pixels as it is shown with, so after the window is resized it is painted afresh.
+    const glm::ivec2 pixels = glm::max(glm::round(texture.size * pixelsPerUnit), 1.0f);
+    if (!texture.uploaded || dynamic_cast<RenderTarget&>(*texture.uploaded).size != pixels)
+        texture.uploaded = std::make_unique<RenderTarget>(pixels);
+    auto& canvas = dynamic_cast<RenderTarget&>(*texture.uploaded);
+    const auto fresh = std::span(texture.strokes).subspan(canvas.strokesPainted);
+    canvas.strokesPainted = texture.strokes.size();
+    if (!fresh.empty())
+        submit(build(fresh, texture.size, pixelsPerUnit), canvas.destination());
+    return canvas;
+}
+
+Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit)
+{
+    Mesh mesh;
+    for (const Quad& quad : quads)
+    {
+        if (quad.tint.a == 0 || !bounds(quad.shape, unitSquare).meets({{0, 0}, areaSize}))
+            continue;
+        const GpuTexture& texture = upload(*quad.texture, pixelsPerUnit);
+        const Rect shown = intersection(quad.region, texture.painted);
+        if (shown.isEmpty())
+            continue;
+
+        const State state{texture.handle, quad.blend, quad.channels, texture.opaque && isSolid(quad)};
+        if (mesh.batches.empty() || mesh.batches.back().state != state)
+            mesh.batches.push_back({state});
+        const Vec2 topLeft{shown.min.x, shown.max.y};
+        const Vec2 bottomRight{shown.max.x, shown.min.y};
+        for (const Vec2 corner : {shown.min, bottomRight, topLeft, topLeft, bottomRight, shown.max})
+        {
+            const Vec2 point = apply(quad.shape, (corner - quad.region.min) / quad.region.size());
+            mesh.vertices.push_back({point / areaSize * 2.0f - 1.0f, corner, quad.tint});
+            ++mesh.batches.back().vertexCount;
+        }
+    }
+    return mesh;
+}
+
+void Renderer::submit(const Mesh& mesh, const Destination& destination)
+{
+    const glm::ivec2 corner(destination.viewport.min);
+    const glm::ivec2 size(destination.viewport.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
+                 GL_STREAM_DRAW);
+
+    GLint first = 0;
+    for (const auto& [state, vertexCount] : mesh.batches)
+    {
+        const GLboolean writesColour = state.channels == Channels::All ? GL_TRUE : GL_FALSE;
+        glColorMask(writesColour, writesColour, writesColour, GL_TRUE);
+        state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        useBlend(state.blend);
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        glDrawArrays(GL_TRIANGLES, first, vertexCount);
+        first += vertexCount;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+} // namespace engine

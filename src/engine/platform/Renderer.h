@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/platform/GpuTexture.h"
+
+#include <span>
+#include <vector>
+
+namespace engine
+{
+/// Draws quads with OpenGL ES 2. It is written to be quick without a graphics card, where every pixel touched
+/// costs time: it leaves out what is off screen, clear, or hidden behind a backdrop.
+class Renderer
+{
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    void draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination);
+
+private:
+    struct Vertex
+    {
+        Vec2 position;
+        Vec2 texturePoint;
+        Colour tint;
+    };
+
+    /// Neighbouring quads that need the same state are drawn by one call.
+    struct State
+    {
+        GLuint texture;
+        Blend blend;
+        Channels channels;
+        bool opaque;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch
+    {
+        State state;
+        GLsizei vertexCount = 0;
+    };
+
+    struct Mesh
+    {
+        std::vector<Vertex> vertices;
+        std::vector<Batch> batches;
+    };
+
+    const GpuTexture& upload(Texture& texture, Vec2 pixelsPerUnit);
+    Mesh build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit);
+    static void submit(const Mesh& mesh, const Destination& destination);
+
+    GLuint program = 0;
+    GLuint buffer = 0;
+};
+} // namespace engine
