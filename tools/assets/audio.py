@@ -1,5 +1,6 @@
 """Sound in memory, and the tools that make and measure it. A clip is an array of left and right samples in turn."""
 
+import json
 import math
 import tempfile
 from array import array
@@ -13,7 +14,8 @@ CHANNELS = 2
 RAW = ["-t", "f32", "-r", RATE, "-c", CHANNELS, "-"]
 SOX = ["sox", "-R", "-D", "-V1"]  # the same noise every time, no dither, errors only
 SOUNDFONT = Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3")
-VOICE = "(voice_cmu_us_slt_arctic_hts)"
+PACE = 0.85  # of the voice's own, which is too quick for a small child
+VOICE = ["(voice_cmu_us_slt_arctic_hts)", f"(set! hts_engine_params (cons '(\"-r\" {PACE}) hts_engine_params))"]
 
 # The two filters of ITU-R BS.1770, which are given for 48 kHz.
 K_WEIGHTING = """rate 48000
@@ -63,13 +65,16 @@ def synthesised(*effects):
     return array("f", run(*SOX, "-r", RATE, "-c", 1, "-n", *RAW, *effects))
 
 
+def quoted(text):
+    return json.dumps(text, ensure_ascii=False)
+
+
 def spoken(text):
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, "speech.wav")
-        run("text2wave", "-eval", VOICE, "-o", wave, stdin=text.encode())
-        # Festival reports success even when it lacks the voice.
-        if not wave.exists() or wave.stat().st_size == 0:
-            raise AssetError("festival said nothing: is its voice installed (see packages.txt)?")
+        say = f"(utt.save.wave (SynthText {quoted(text)}) {quoted(str(wave))} 'riff)"
+        # The heap that festival would choose takes longer to clear than a line takes to say.
+        run("festival", "--heap", 1_000_000, "--batch", *VOICE, say)
         return read(wave)
 
 
@@ -98,9 +103,9 @@ def loudness(clip):
     """Integrated loudness in LUFS. Silence is added so that a click, too, fills one block of 0.4 s."""
     headroom = 12
     weighted = processed(clip, "gain", -headroom, "pad", 0, 0.4, *K_WEIGHTING)
-    step = 4800 * CHANNELS
+    step = samples_in(0.1)
     tenths = (weighted[start : start + step] for start in range(0, len(weighted) - step + 1, step))
-    powers = [sum(map(mul, tenth, tenth)) / 4800 for tenth in tenths]
+    powers = [sum(map(mul, tenth, tenth)) / (step / CHANNELS) for tenth in tenths]
     blocks = [sum(powers[start : start + 4]) / 4 for start in range(len(powers) - 3)]
 
     def level(chosen):

@@ -18,11 +18,13 @@ LEDGER = ".digests.json"
 
 
 def all_recipes(sources):
+    if not sources.is_dir():
+        raise AssetError(f"{sources} is not a folder")
     found = [recipe for kind in (sounds, pictures, fonts) for recipe in kind.recipes(sources)]
     found += [copy_of(path) for folder in COPIED_FOLDERS for path in sorted((sources / folder).glob("*"))]
     by_name = {}
     for recipe in found:
-        if Path(recipe.name).name != recipe.name:
+        if recipe.name in ("", "..") or Path(recipe.name).name != recipe.name:
             raise AssetError(f"{recipe.source}: '{recipe.name}' is not a plain file name")
         if by_name.setdefault(recipe.name, recipe) is not recipe:
             raise AssetError(f"{recipe.name} is defined twice: in {by_name[recipe.name].source} and {recipe.source}")
@@ -55,6 +57,8 @@ def build(sources, output):
         (output / name).unlink(missing_ok=True)
 
     stale = [r for r in recipes.values() if built.get(r.name) != r.digest or not (output / r.name).exists()]
+    # Should the build be cut short, none of these may pass for finished, whatever its source says by then.
+    (output / LEDGER).write_text(json.dumps(built | {recipe.name: None for recipe in stale}))
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         faults = [fault for fault in pool.map(lambda recipe: attempt(recipe, output), stale) if fault]
     (output / LEDGER).write_text(json.dumps({name: recipe.digest for name, recipe in recipes.items()}))

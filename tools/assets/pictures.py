@@ -67,7 +67,9 @@ class Sheet:
             fonts.font_file()
 
 
-def parse(path):
+def parse(path, included_by=()):
+    if path.resolve() in included_by:
+        raise AssetError(f"{path} includes itself")
     try:
         root = ElementTree.parse(path).getroot()
     except (OSError, ElementTree.ParseError) as error:
@@ -75,7 +77,7 @@ def parse(path):
     for parent in list(root.iter()):
         for index, child in enumerate(parent):
             if child.tag == INCLUDE:
-                parent[index] = parse(path.parent / child.get("href"))
+                parent[index] = parse(path.parent / child.get("href"), (*included_by, path.resolve()))
     return root
 
 
@@ -84,7 +86,7 @@ def references(element):
         for key, value in [*part.items(), ("", part.text or "")]:
             if key.endswith("href") and value.startswith("#"):
                 yield value[1:]
-            yield from re.findall(r"url\(#([^)]+)\)", value)
+            yield from re.findall(r"""url\(\s*['"]?#([^)'"\s]+)""", value)
 
 
 def at_origin(cell):

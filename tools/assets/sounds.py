@@ -3,7 +3,7 @@
 import random
 import re
 from array import array
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, replace
 from functools import partial
 from pathlib import Path
 
@@ -14,6 +14,7 @@ HEADROOM = -12  # sox clips at full scale, even between two effects
 HIGHEST_PEAK = -2  # encoding adds a little
 SILENCE = -54  # below the peak
 LEAD_IN, LEAD_OUT = 0.008, 0.03  # seconds
+BREATH = 0.25  # seconds
 SCATTER_SPEEDS = [0.7, 0.79, 0.88, 1, 1.12, 1.27, 1.43]
 
 # General MIDI programs, counted from 0.
@@ -39,12 +40,12 @@ class Layer:
 
 @dataclass
 class Sound:
+    source: Path
     name: str = ""
     layers: tuple = ()
     effects: tuple = ()
     loudness: float = -22
     loop: float | None = None
-    source: Path = field(default=None, repr=False)
 
 
 def phrase(text):
@@ -70,7 +71,7 @@ def parse_layer(line, folder):
 
 def parse(path):
     """What stands before the first [name] holds for every sound of the file."""
-    sound = defaults = Sound(source=path)
+    sound = defaults = Sound(path)
     sounds = []
     for number, written in enumerate(path.read_text().splitlines(), 1):
         line = " ".join(written.split())
@@ -94,11 +95,19 @@ def parse(path):
     return sounds
 
 
+def speech(text):
+    """Sentence by sentence, so that each has its own melody and a breath after it."""
+    clip = array("f")
+    for sentence in re.split(r"(?<=[.!?]) ", text):
+        clip += audio.processed(trimmed(audio.spoken(sentence), below=-40), "pad", 0, BREATH)
+    return clip
+
+
 def rendered(layer):
     if layer.kind == "synth":
         return audio.synthesised("synth", *layer.text.split())
     if layer.kind == "say":
-        return trimmed(audio.spoken(layer.text), below=-40)
+        return speech(layer.text)
     return audio.played(layer.text)
 
 
@@ -151,7 +160,11 @@ def make(sound, target):
     audio.write_mp3(audio.scaled(clip, gain), target)
 
 
+def recipe_for(sound):
+    wherever_written = repr(replace(sound, source=None))
+    inputs = digest(wherever_written, Path(__file__), Path(audio.__file__))
+    return Recipe(sound.name, sound.source, inputs, partial(make, sound))
+
+
 def recipes(sources):
-    tools = digest(Path(__file__), Path(audio.__file__))
-    sounds = [sound for path in sorted((sources / "sounds").glob("*.txt")) for sound in parse(path)]
-    return [Recipe(sound.name, sound.source, digest(repr(sound), tools), partial(make, sound)) for sound in sounds]
+    return [recipe_for(sound) for path in sorted((sources / "sounds").glob("*.txt")) for sound in parse(path)]
