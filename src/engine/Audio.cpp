@@ -4,7 +4,8 @@ namespace engine
 {
 void Audio::playEffect(std::string_view name)
 {
-    assets.attempt(name, [&](const auto& file) { device->playEffect(file); });
+    if (!suspended)
+        assets.attempt(name, [&](const auto& file) { device->playEffect(file); });
 }
 
 void Audio::playMusic(std::string_view name)

@@ -2,6 +2,18 @@
 
 namespace engine
 {
+namespace
+{
+/// Pictures never change, but another canvas may be painted on again before this one is shown.
+std::shared_ptr<Texture> snapshotOf(const Texture& canvas)
+{
+    auto copy = std::make_shared<Texture>();
+    copy->size = canvas.size;
+    copy->strokes = canvas.strokes;
+    return copy;
+}
+} // namespace
+
 Canvas::Canvas(Vec2 canvasSize)
 {
     setSize(canvasSize);
@@ -20,9 +32,12 @@ void Canvas::paint(const Node& node, Channels channels)
     node.drawTree(strokes);
     for (Quad& stroke : strokes)
     {
+        if (stroke.texture == texture)
+            continue;
+        if (!stroke.texture->decode)
+            stroke.texture = snapshotOf(*stroke.texture);
         stroke.channels = channels;
-        if (stroke.texture != texture)
-            texture->strokes.push_back(std::move(stroke));
+        texture->strokes.push_back(std::move(stroke));
     }
 }
 

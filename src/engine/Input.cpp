@@ -35,14 +35,18 @@ void Input::deliverTo(Layer& layer)
     {
         const Touch* touch = std::get_if<Touch>(&event);
         if (!touch)
+        {
             layer.onKeyReleased(std::get<Key>(event));
-        else if (!layer.acceptsTouch())
             continue;
-        else if (touch->phase == Phase::Began)
+        }
+        const bool wentSomewhere = std::exchange(lastPoint, touch->point) != touch->point;
+        if (!layer.acceptsTouch())
+            continue;
+        if (touch->phase == Phase::Began)
             layer.onTouchesBegan(touch->point);
-        else if (touch->phase == Phase::Moved)
+        else if (touch->phase == Phase::Moved && wentSomewhere)
             layer.onTouchesMoved(touch->point);
-        else
+        else if (touch->phase == Phase::Ended)
             layer.onTouchesEnded(touch->point);
     }
 }

@@ -37,5 +37,6 @@ private:
 
     std::vector<std::variant<Touch, Key>> events;
     std::optional<Vec2> finger;
+    Vec2 lastPoint{}; ///< of the last touch handed over or dropped
 };
 } // namespace engine

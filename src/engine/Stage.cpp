@@ -4,6 +4,12 @@ namespace engine
 {
 void Stage::present(std::unique_ptr<Layer> scene)
 {
+    // The scene that loses may be the very one that is asking.
+    if (next)
+    {
+        next->remove();
+        discard(std::move(next));
+    }
     (running ? next : running) = std::move(scene);
 }
 

@@ -112,13 +112,14 @@ Timeline& Timeline::remove()
 
 Timeline& Timeline::with()
 {
-    joinsLastBeat = !beats.empty();
+    joinsLastBeat = true;
     return *this;
 }
 
 Timeline& Timeline::add(Seconds time, std::function<Tween(Node&)> begin)
 {
-    if (!std::exchange(joinsLastBeat, false))
+    // A call-back comes at the end of its beat, so a step that joined it would hold it up.
+    if (!std::exchange(joinsLastBeat, false) || beats.empty() || beats.back().callback)
         beats.emplace_back();
     Beat& beat = beats.back();
     beat.duration = std::max(beat.duration, toGameTime(time));

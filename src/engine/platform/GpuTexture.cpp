@@ -28,7 +28,7 @@ void premultiply(Image& image)
 {
     for (Colour& pixel : image.pixels)
         if (pixel.a != 255)
-            pixel = {(glm::uvec3(pixel) * unsigned{pixel.a} + 127U) / 255U, pixel.a};
+            pixel = premultiplied(pixel);
 }
 
 Rect paintedShare(Image& image)

@@ -6,6 +6,11 @@
 
 namespace engine
 {
+inline Colour premultiplied(Colour colour)
+{
+    return {(glm::uvec3(colour) * unsigned{colour.a} + 127U) / 255U, colour.a};
+}
+
 /// Where quads are drawn: the game fills the viewport, which is in pixels of the framebuffer.
 struct Destination
 {

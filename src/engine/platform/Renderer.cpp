@@ -18,7 +18,7 @@ constexpr const char* vertexShader = R"(
     void main()
     {
         point = texturePoint;
-        colour = vec4(tint.rgb * tint.a, tint.a);
+        colour = tint;
         gl_Position = vec4(position, 0.0, 1.0);
     })";
 
@@ -64,6 +64,12 @@ void useBlend(Blend blend)
         return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     }
+}
+
+/// Straight blending multiplies by alpha itself; doing it here too would darken whatever fades.
+Colour vertexTint(const Quad& quad)
+{
+    return quad.blend == Blend::StraightAlpha ? quad.tint : premultiplied(quad.tint);
 }
 
 bool isSolid(const Quad& quad)
@@ -167,7 +173,7 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
         for (const Vec2 corner : {shown.min, bottomRight, topLeft, topLeft, bottomRight, shown.max})
         {
             const Vec2 point = apply(quad.shape, (corner - quad.region.min) / quad.region.size());
-            mesh.vertices.push_back({point / areaSize * 2.0f - 1.0f, corner, quad.tint});
+            mesh.vertices.push_back({point / areaSize * 2.0f - 1.0f, corner, vertexTint(quad)});
             ++mesh.batches.back().vertexCount;
         }
     }
