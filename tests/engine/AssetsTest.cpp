@@ -1,0 +1,83 @@
+#include "Fixture.h"
+#include "engine/Label.h"
+
+namespace engine
+{
+namespace
+{
+using AssetsTest = Fixture;
+
+TEST_F(AssetsTest, EmptyingTheCacheSparesPicturesInUseAndFramesStillToCome)
+{
+    Assets& assets = runtime().assets;
+    for (const char* name : {"idle.png", "first.png", "last.png"})
+        writePicture(name, {20, 20}, {green});
+    Sprite& sprite = addSprite({red});
+    sprite.animate().wait(1s).frames({"first.png", "last.png"}, 1s);
+    const std::weak_ptr idle = assets.picture("idle.png");
+    const std::weak_ptr shown = assets.picture(sprite.picture());
+    const std::weak_ptr last = assets.picture("last.png");
+
+    assets.releaseUnusedPictures();
+    EXPECT_TRUE(idle.expired());
+    EXPECT_EQ(assets.picture(sprite.picture()), shown.lock());
+    EXPECT_EQ(assets.picture("last.png"), last.lock());
+    EXPECT_EQ(pixel(centre), red);
+    pass(3s);
+    EXPECT_EQ(pixel(centre), green);
+}
+
+TEST_F(AssetsTest, APictureIsDecodedOnlyWhenItIsFirstSeen)
+{
+    Sprite& sprite = addSprite({red}, {20, 20}, {500, 50});
+    EXPECT_TRUE(litBox().isEmpty());
+    writePicture(sprite.picture(), {20, 20}, {green});
+    sprite.setPosition(centre);
+    EXPECT_EQ(pixel(centre), green);
+}
+
+TEST_F(AssetsTest, ABadPictureIsReportedOnceAndDrawsNothing)
+{
+    writePicture("good.png", {20, 20}, {red, green, blue});
+    const std::string good = read("good.png");
+    write("empty.png", "");
+    write("text.png", "This is a letter, and no picture at all.");
+    write("cut.png", good.substr(0, good.size() / 2));
+    write("scrambled.png", std::string(good).replace(good.size() / 2, 8, "scramble"));
+    write("vast.png", std::string(good).replace(16, 8, 8, '\x7f'));
+    std::filesystem::create_directory(folder / "folder.png");
+
+    for (const char* name :
+         {"missing.png", "empty.png", "text.png", "cut.png", "scrambled.png", "vast.png", "folder.png"})
+        expectOneComplaint(name, [&] {
+            for (int visit = 0; visit < 2; ++visit)
+            {
+                Sprite& sprite = scene().addChild(std::make_unique<Sprite>(name));
+                sprite.setPosition(centre);
+                EXPECT_TRUE(litBox().isEmpty());
+                sprite.remove();
+                tick();
+                runtime().assets.releaseUnusedPictures();
+            }
+        });
+    addSprite({red});
+    EXPECT_EQ(pixel(centre), red);
+}
+
+TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)
+{
+    copyGameAsset("ARLRDBD_0.TTF");
+    write("empty.ttf", "");
+    write("text.ttf", "This is a letter, and no font at all.");
+    write("cut.ttf", read("ARLRDBD_0.TTF").substr(0, 500));
+    for (const char* name : {"missing.ttf", "empty.ttf", "text.ttf", "cut.ttf"})
+        expectOneComplaint(name, [&] {
+            Label& label = scene().addChild(std::make_unique<Label>(name, 30));
+            label.setPosition(centre);
+            label.setText("Yum");
+            label.setText("Yummy");
+            EXPECT_TRUE(litBox().isEmpty());
+        });
+}
+} // namespace
+} // namespace engine

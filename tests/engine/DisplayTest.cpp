@@ -1,0 +1,85 @@
+#include "Fixture.h"
+#include "engine/Label.h"
+#include "engine/ProgressBar.h"
+
+namespace engine
+{
+namespace
+{
+using DisplayTest = Fixture;
+
+TEST_F(DisplayTest, BlendsByThePicturesAlphaTimesTheSpritesOpacity)
+{
+    addSprite({blue}, window);
+    Sprite& veil = addSprite({red, {255, 0, 0, 128}, {0, 255, 0, 0}}, {90, 90});
+    EXPECT_EQ(pixel({20, 50}), red);
+    EXPECT_TRUE(near(pixel({50, 50}), {128, 0, 127, 255}));
+    EXPECT_EQ(pixel({80, 50}), blue);
+    veil.setOpacity(128);
+    EXPECT_TRUE(near(pixel({20, 50}), {128, 0, 127, 255}));
+    EXPECT_TRUE(near(pixel({50, 50}), {64, 0, 191, 255}));
+}
+
+TEST_F(DisplayTest, AnEnlargedEdgeHasNoDarkFringe)
+{
+    addSprite({white}, window);
+    addSprite({clear, white, clear}, {3, 3}).setScale(25);
+    for (const Colour colour : frame().pixels)
+        ASSERT_TRUE(near(colour, white));
+}
+
+TEST_F(DisplayTest, LeavesOutOnlyWhatABackdropReallyHides)
+{
+    addSprite({blue}, window);
+    Sprite& cover = addSprite({red}, window);
+    EXPECT_EQ(pixel({1, 1}), red);
+    cover.setRotation(45);
+    EXPECT_EQ(pixel({1, 1}), blue);
+    cover.setRotation(0);
+    cover.setOpacity(128);
+    EXPECT_TRUE(near(pixel({1, 1}), {128, 0, 127, 255}));
+    cover.setOpacity(255);
+    cover.setPosition({55, 50});
+    EXPECT_EQ(pixel({1, 1}), blue);
+    addSprite({clear, green}, window);
+    EXPECT_EQ(pixel({1, 1}), blue);
+}
+
+TEST_F(DisplayTest, AProgressBarUncoversItsPictureFromTheLeft)
+{
+    writePicture("bar.png", {80, 10}, {red, green});
+    ProgressBar& bar = scene().addChild(std::make_unique<ProgressBar>("bar.png"));
+    bar.setPosition(centre);
+    for (const auto& [percentage, width] : {std::pair<float, float>{-5, 0}, {0, 0}, {25, 20}, {140, 80}, {75, 60}})
+    {
+        bar.setPercentage(percentage);
+        EXPECT_EQ(litBox().size().x, width) << percentage;
+    }
+    EXPECT_EQ(litBox().min, Vec2(10, 45));
+    EXPECT_EQ(pixel({47, 50}), red);
+    EXPECT_EQ(pixel({53, 50}), green);
+}
+
+TEST_F(DisplayTest, ALabelDrawsUprightWhiteTextInCentredLines)
+{
+    copyGameAsset("ARLRDBD_0.TTF");
+    Label& label = scene().addChild(std::make_unique<Label>("ARLRDBD_0.TTF", 30));
+    label.setPosition(centre);
+    label.setText("L");
+    const Rect letter = litBox();
+    const float lineHeight = label.size().y;
+    EXPECT_NEAR(letter.size().y, 21, 3);
+    EXPECT_EQ(pixel({letter.centre().x, letter.min.y + 2}), white);
+    EXPECT_EQ(pixel(letter.max - 3.0f), black);
+
+    label.setText("      \nI");
+    EXPECT_NEAR(label.size().y, 2 * lineHeight, 2);
+    EXPECT_NEAR(litBox().centre().x, centre.x, 2);
+    EXPECT_LT(litBox().max.y, centre.y);
+
+    label.setText("");
+    EXPECT_TRUE(litBox().isEmpty());
+    EXPECT_TRUE(runtime().assets.failed().empty());
+}
+} // namespace
+} // namespace engine

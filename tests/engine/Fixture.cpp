@@ -1,0 +1,138 @@
+#include "Fixture.h"
+
+#include "support/Camera.h"
+
+#include <glm/common.hpp>
+#include <glm/gtc/epsilon.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine
+{
+namespace
+{
+std::filesystem::path makeFolder()
+{
+    std::string name = std::filesystem::temp_directory_path() / "jolly-engine-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("cannot make " + name);
+    return name;
+}
+
+/// The PNG and MP3 libraries write to stderr by themselves, and SDL gives no way to stop them.
+bool isDecoderRemark(const std::string& line)
+{
+    return line.starts_with("libpng ") || line.starts_with("Note: ") || line.find("libmpg123") != std::string::npos;
+}
+
+template <typename Vector>
+testing::AssertionResult within(float tolerance, Vector actual, Vector expected)
+{
+    if (glm::all(glm::epsilonEqual(actual, expected, tolerance)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is " << testing::PrintToString(actual);
+}
+} // namespace
+
+testing::AssertionResult near(Vec2 actual, Vec2 expected)
+{
+    return within(0.01f, actual, expected);
+}
+
+testing::AssertionResult near(Colour actual, Colour expected)
+{
+    return within<glm::vec4>(3, actual, expected);
+}
+
+Fixture::Fixture() : folder(makeFolder())
+{
+    restart();
+}
+
+Fixture::~Fixture()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void Fixture::restart(std::unique_ptr<AudioDevice> device)
+{
+    running.emplace(Runtime::Options{.windowSize = window, .assetFolder = folder, .audioDevice = std::move(device)});
+    running->stage.present(std::make_unique<Layer>());
+}
+
+void Fixture::write(const std::string& name, std::string_view content) const
+{
+    std::ofstream(folder / name, std::ios::binary) << content;
+}
+
+std::string Fixture::read(const std::string& name) const
+{
+    std::ostringstream content;
+    content << std::ifstream(folder / name, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+void Fixture::writePicture(const std::string& name, glm::ivec2 size, const std::vector<Colour>& stripes) const
+{
+    Image image{.size = size * pixelsPerPoint, .pixels = {}};
+    for (int y = 0; y < image.size.y; ++y)
+        for (std::size_t x = 0; x < image.width(); ++x)
+            image.pixels.push_back(stripes[x * stripes.size() / image.width()]);
+    ASSERT_TRUE(image.savePng(folder / name));
+}
+
+void Fixture::copyGameAsset(const std::string& name) const
+{
+    std::filesystem::copy_file(std::filesystem::path(JOLLY_ASSETS) / name, folder / name);
+}
+
+Sprite& Fixture::addSprite(const std::vector<Colour>& stripes, glm::ivec2 size, Vec2 at)
+{
+    const std::string name = "sprite (" + std::to_string(++picturesMade) + ").png";
+    writePicture(name, size, stripes);
+    Sprite& sprite = scene().addChild(std::make_unique<Sprite>(name));
+    sprite.setPosition(at);
+    return sprite;
+}
+
+Image Fixture::frame()
+{
+    return support::camera().capture(runtime().stage.draw(), window);
+}
+
+Colour Fixture::pixel(glm::ivec2 point)
+{
+    const Image image = frame();
+    return image.at(point.x, image.size.y - 1 - point.y);
+}
+
+Rect Fixture::litBox()
+{
+    const Image image = frame();
+    Rect box{window, {0, 0}};
+    for (int y = 0; y < image.size.y; ++y)
+        for (int x = 0; x < image.size.x; ++x)
+            if (image.at(x, image.size.y - 1 - y) != black)
+                box = {glm::min(box.min, Vec2(x, y)), glm::max(box.max, Vec2(x + 1, y + 1))};
+    return box.isEmpty() ? Rect{} : box;
+}
+
+void Fixture::expectOneComplaint(const std::string& subject, const std::function<void()>& action)
+{
+    support::camera(); // a graphics driver may have remarks of its own as it starts
+    testing::internal::CaptureStderr();
+    action();
+    std::istringstream lines(testing::internal::GetCapturedStderr());
+    std::string said;
+    for (std::string line; std::getline(lines, line);)
+        if (!isDecoderRemark(line))
+            said += line + '\n';
+    EXPECT_TRUE(std::ranges::count(said, '\n') == 1 && said.find(subject) != std::string::npos)
+        << "expected one line about " << subject << ", but stderr has:\n"
+        << said;
+}
+} // namespace engine

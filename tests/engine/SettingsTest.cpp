@@ -1,0 +1,75 @@
+#include "Fixture.h"
+
+namespace engine
+{
+namespace
+{
+class SettingsTest : public Fixture
+{
+protected:
+    [[nodiscard]] auto filesInFolder() const { return std::distance(std::filesystem::directory_iterator(folder), {}); }
+
+    const std::filesystem::path store = folder / "store.json";
+};
+
+TEST_F(SettingsTest, FlagsStartFalseAndOutlastTheGameOnceFlushed)
+{
+    const auto file = folder / "not" / "there" / "yet.json";
+    Settings settings(file);
+    settings.set("on", true);
+    settings.set("off", false);
+    EXPECT_FALSE(Settings(file).get("on"));
+    settings.flush();
+
+    const Settings later(file);
+    EXPECT_TRUE(later.get("on"));
+    EXPECT_FALSE(later.get("off"));
+    EXPECT_FALSE(later.get("unheard of"));
+}
+
+TEST_F(SettingsTest, TheFileIsReplacedWholeAndNeverWrittenInto)
+{
+    write("store.json", R"({"old": true})");
+    std::filesystem::create_hard_link(store, folder / "before");
+    Settings settings(store);
+    settings.set("new", true);
+    settings.flush();
+    EXPECT_EQ(read("before"), R"({"old": true})");
+    EXPECT_TRUE(Settings(store).get("old") && Settings(store).get("new"));
+    EXPECT_EQ(filesInFolder(), 2);
+}
+
+TEST_F(SettingsTest, ADamagedStoreGivesTheDefaultsAndIsMendedByTheNextFlush)
+{
+    for (const char* content : {"", R"({"on": tr)", R"({"on": true, "x": "yes"})", "[true]", "null", "\xff\xfe\n\n"})
+    {
+        SCOPED_TRACE(content);
+        write("store.json", content);
+        expectOneComplaint("store.json", [&] {
+            Settings settings(store);
+            EXPECT_FALSE(settings.get("on"));
+            settings.set("on", true);
+            settings.flush();
+            EXPECT_TRUE(Settings(store).get("on"));
+        });
+    }
+}
+
+TEST_F(SettingsTest, AnUnwritableStoreIsReportedOnceAndTheFlagsLastForThisGame)
+{
+    // Permissions do not stop root, but a file where a folder should be does, and so does the reverse.
+    write("file", "");
+    for (const auto& path : {store, folder / "file" / "store.json"})
+        expectOneComplaint(path, [&] {
+            Settings settings(path);
+            std::filesystem::create_directories(store);
+            settings.set("on", true);
+            settings.flush();
+            settings.flush();
+            EXPECT_TRUE(settings.get("on"));
+        });
+    EXPECT_EQ(filesInFolder(), 2);
+    expectOneComplaint(store, [&] { EXPECT_FALSE(Settings(store).get("on")); });
+}
+} // namespace
+} // namespace engine
