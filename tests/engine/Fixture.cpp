@@ -4,8 +4,10 @@
 
 #include <glm/common.hpp>
 #include <glm/gtc/epsilon.hpp>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,21 @@ std::filesystem::path makeFolder()
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot make " + name);
     return name;
+}
+
+/// GoogleTest's own capture flushes every stream, and would wait for ever on the audio tests' full pipe.
+std::string stderrOf(const std::function<void()>& action)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
+    const int original = dup(STDERR_FILENO);
+    dup2(fileno(file.get()), STDERR_FILENO);
+    EXPECT_NO_THROW(action());
+    dup2(original, STDERR_FILENO);
+    close(original);
+
+    std::string text(static_cast<std::size_t>(lseek(fileno(file.get()), 0, SEEK_END)), ' ');
+    EXPECT_EQ(pread(fileno(file.get()), text.data(), text.size(), 0), std::ssize(text));
+    return text;
 }
 
 /// The PNG and MP3 libraries write to stderr by themselves, and SDL gives no way to stop them.
@@ -124,9 +141,7 @@ Rect Fixture::litBox()
 void Fixture::expectOneComplaint(const std::string& subject, const std::function<void()>& action)
 {
     support::camera(); // a graphics driver may have remarks of its own as it starts
-    testing::internal::CaptureStderr();
-    action();
-    std::istringstream lines(testing::internal::GetCapturedStderr());
+    std::istringstream lines(stderrOf(action));
     std::string said;
     for (std::string line; std::getline(lines, line);)
         if (!isDecoderRemark(line))
