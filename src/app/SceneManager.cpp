@@ -1,0 +1,43 @@
+#include "services/SceneManager.h"
+
+#include "app/SwitchScreen.h"
+#include "dishes/pizza/PizzaScreen.h"
+#include "shell/ChooseBunch.h"
+#include "shell/MainMenu.h"
+
+void SceneManager::OnMainMenu()
+{
+    switchTo<MainMenu>();
+}
+
+void SceneManager::OnChooseBunch()
+{
+    switchTo<ChooseBunch>();
+}
+
+void SceneManager::OnPizzaScreen()
+{
+    switchTo<pizza::PizzaScreen>();
+}
+
+void SceneManager::OnCakeScreen() {}
+
+void SceneManager::OnDoughnutScreen() {}
+
+void SceneManager::OnBurgerScreen() {}
+
+void SceneManager::OnVeg_CuttingBurger() {}
+
+void SceneManager::OnPlayAreaSandwish() {}
+
+void SceneManager::OnVeg_Cutting() {}
+
+void SceneManager::OnHotDogScreen() {}
+
+void SceneManager::OnCup_cake() {}
+
+void SceneManager::OnGingerbread() {}
+
+void SceneManager::OnCrepes_Screen() {}
+
+void SceneManager::OnWaffles_Screen() {}

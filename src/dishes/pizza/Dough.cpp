@@ -1,0 +1,54 @@
+#include "dishes/pizza/PizzaScreen.h"
+
+namespace pizza
+{
+PizzaScreen::Pie PizzaScreen::makePie()
+{
+    return {.pizzaPanBase = add({.picture = "Pizza_Pan1.png", .at = at(-300, 500)}),
+            .pizzaPanTop = add({.picture = "Pizza_Pan2.png", .at = at(-300, 500)}),
+            .pizzaSurface = add({.picture = "Pizza_Pan5.png", .at = at(454, 314), .hidden = true})};
+}
+
+void PizzaScreen::callWhisk()
+{
+    mixer.bringInWhisk({{5, {"Pan_Mix_2.png", "Pan_Mix_3.png", "Pan_Mix_1.png"}},
+                        {60, {"Pan_Mix_4.png", "Pan_Mix_5.png"}},
+                        {120, {"Pan_Mix_6.png", "Pan_Mix_5.png"}}},
+                       0s, 1.5s);
+    station.clearIngredients();
+}
+
+void PizzaScreen::stirDough(Vec2 finger)
+{
+    if (!mixer.stir(finger))
+        return;
+    station.flourHeap.setPicture("Pan_Mix_7.png");
+    table.flourTheTable();
+}
+
+void PizzaScreen::callPan()
+{
+    base.animate().moveTo(at(900, 300), 0.4s);
+    pie.pan.animate().moveTo(at(320, 325), 1s);
+}
+
+bool PizzaScreen::tapBase()
+{
+    if (!tapped(base, dough::Rolled))
+        return false;
+    step = CarryingBase;
+    hand.hide();
+    base.stopAnimations();
+    base.setPicture("Pizza_Pan3.png");
+    return true;
+}
+
+void PizzaScreen::carryBase(Vec2 finger)
+{
+    if (!baseToPan.follow(finger))
+        return;
+    playStep(AwaitSpoon);
+    callSauce();
+    Group{pie.pizzaPanBase, base, pie.pizzaPanTop}.animate().wait(0.8s).moveTo(at(454, 314), 1s).then(unlock());
+}
+} // namespace pizza

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "kit/Staging.h"
+#include "services/Sound.h"
+
+#include <concepts>
+#include <memory>
+
+/// How a screen shows a burst of particles.
+struct BurstStyle
+{
+    int z = 50;
+    Seconds life = 3s;
+    Vec2 scale{1, 1};
+};
+
+/// The base of every screen. A screen sets out its sprites as it is constructed, and starts moving in init().
+class GameScreen : public engine::Layer, public Staging
+{
+public:
+    /// Null if the screen's init() fails.
+    template <std::derived_from<GameScreen> Screen>
+    static std::unique_ptr<Screen> create()
+    {
+        auto screen = std::make_unique<Screen>();
+        return static_cast<GameScreen&>(*screen).init() ? std::move(screen) : nullptr;
+    }
+
+    /// The touch guard. It is a flag, not a count: the last call decides.
+    void TouchEnable(bool on) { touchEnabled = on; }
+    [[nodiscard]] bool acceptsTouch() const override { return touchEnabled; }
+
+    /// Whether the present tap lies in the box of a node that is not hidden.
+    [[nodiscard]] bool tapped(const Node& node) const { return node.isVisible() && node.covers(touchPoint); }
+
+    /// A burst of particles at a point of the window, which removes itself.
+    void CallPartical(Vec2 point, std::string_view plist);
+
+    /// Where the finger last came down.
+    Vec2 touchPoint{};
+
+protected:
+    GameScreen() : Staging(static_cast<Node&>(*this)) {}
+
+    virtual bool init() = 0;
+    virtual void TouchOnSprite() {}
+    virtual void BackKeyHandler() {}
+    [[nodiscard]] virtual BurstStyle burstStyle(std::string_view /*plist*/) const { return {}; }
+
+    static void addBurst(Node& parent, Vec2 point, std::string_view plist, const BurstStyle& style);
+
+    /// What leaving a screen, or one of its pages, sounds like.
+    static void hushAndClick();
+
+private:
+    void onTouchesBegan(Vec2 point) final;
+    void onKeyReleased(engine::Key key) final;
+
+    bool touchEnabled = true;
+};

@@ -1,0 +1,66 @@
+#include "services/InterfaceJNI.h"
+
+#include "engine/JavaVm.h"
+
+const char* AppActivityClassName = "org/jollykitchen/AppActivity";
+
+namespace
+{
+void callStatic(JNIEnv& java, const char* name)
+{
+    if (jclass activity = java.FindClass(AppActivityClassName))
+    {
+        if (jmethodID method = java.GetStaticMethodID(activity, name, "()V"))
+            java.CallStaticVoidMethod(activity, method);
+        java.DeleteLocalRef(activity);
+    }
+    // Left pending, a failed look-up or a throwing host would abort the next call into Java.
+    java.ExceptionClear();
+}
+
+void callHost(const char* method)
+{
+    JavaVM* vm = engine::javaVm();
+    if (!vm)
+        return;
+    void* java = nullptr;
+    const jint status = vm->GetEnv(&java, JNI_VERSION_1_6);
+    if (status == JNI_OK)
+        callStatic(*static_cast<JNIEnv*>(java), method);
+    else if (status == JNI_EDETACHED && vm->AttachCurrentThread(&java, nullptr) == JNI_OK)
+    {
+        callStatic(*static_cast<JNIEnv*>(java), method);
+        vm->DetachCurrentThread();
+    }
+}
+} // namespace
+
+void InterfaceJNI::IntertialCall()
+{
+    callHost("IntertialCall");
+}
+
+void InterfaceJNI::BannerShow_Footer()
+{
+    callHost("BannerShow_Footer");
+}
+
+void InterfaceJNI::BannerHide()
+{
+    callHost("BannerHide");
+}
+
+void InterfaceJNI::Share()
+{
+    callHost("Share");
+}
+
+void InterfaceJNI::RateGame()
+{
+    callHost("RateGame");
+}
+
+void InterfaceJNI::MoreGame()
+{
+    callHost("MoreGame");
+}
