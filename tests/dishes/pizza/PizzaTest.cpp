@@ -1,0 +1,231 @@
+#include "dishes/pizza/Step.h"
+#include "dishes/stations/StationPlay.h"
+#include "support/Testing.h"
+
+using namespace support;
+using namespace pizza;
+
+namespace
+{
+bool isSauce(engine::Colour colour)
+{
+    return colour.r > 150 && colour.g < 130;
+}
+
+void makeBase(Cook& cook)
+{
+    cook.choose(dishes::pizza);
+    pourDoughIngredients(cook);
+    mixDough(cook);
+    rollDough(cook, "Pan_Mix_7.png");
+}
+
+void layBaseInPan(Cook& cook)
+{
+    cook.waitFor("Hand.png");
+    cook.look("base");
+    cook.tapHinted("Flour_mix_3.png");
+    cook.drag(cook.boxOf("Pizza_Pan3.png").centre(), cook.boxOf("Pizza_Pan1.png").centre());
+    cook.waitForStep(AwaitSpoon);
+}
+
+void addSauceAndCheese(Cook& cook)
+{
+    cook.rub(cook.boxOf("Pizza_Pan1.png"), [&] { return cook.step() != SpreadingSauce; });
+    cook.tapHinted("bowl11.png");
+    cook.wait(5s);
+    cook.look("cheese");
+    cook.waitForStep(Topping);
+}
+
+void reachToppings(Cook& cook)
+{
+    makeBase(cook);
+    layBaseInPan(cook);
+    cook.tap("Sauce_Spoon1.png");
+    addSauceAndCheese(cook);
+}
+
+void putInOven(Cook& cook)
+{
+    cook.tap("BT_Next_Screen.png");
+    cook.tapHinted("Oven2.png");
+    cook.waitFor("Hand.png");
+    cook.look("oven-open");
+    cook.tapHinted("Pizza_Pan2.png");
+    startOven(cook);
+}
+
+void reachPrompt(Cook& cook)
+{
+    reachToppings(cook);
+    putInOven(cook);
+    cook.tapHinted("Oven2.png");
+    cook.waitFor("Alert_Task.png");
+}
+
+using PizzaPlay = OnEveryWindow;
+} // namespace
+
+TEST_P(PizzaPlay, IsMadeAndEatenByDoingWhatTheHandShows)
+{
+    makeBase(cook);
+    layBaseInPan(cook);
+    EXPECT_TRUE(cook.sitsIn("Pizza_Pan3.png", "Pizza_Pan1.png"));
+
+    cook.tap("Sauce_Spoon1.png");
+    const Rect pan = cook.boxOf("Pizza_Pan1.png");
+    const Vec2 middle = pan.centre();
+    const Vec2 spoonGrip = pan.size() * Vec2(60.0 / 502, 50.0 / 366);
+    EXPECT_FALSE(isSauce(cook.colourAt(middle)));
+    cook.drag(middle + spoonGrip, middle + spoonGrip * Vec2(3, 1));
+    EXPECT_TRUE(isSauce(cook.colourAt(middle))) << "the sauce shows while it is spread";
+    EXPECT_FALSE(isSauce(cook.colourAt(middle - spoonGrip))) << "and only where the spoon has been";
+    cook.look("sauce");
+    addSauceAndCheese(cook);
+
+    cook.look("toppings");
+    cook.tap("Veg_icon2.png");
+    cook.tapAt(cook.at(480, 330));
+    cook.tapAt(cook.at(640, 260));
+    cook.tap("icon_meat3.png");
+    cook.tap("NonVeg_icon1.png");
+    cook.tapAt(cook.at(600, 370));
+    cook.tapAt(cook.at(470, 260));
+    cook.wait(0.3s);
+    cook.look("topped");
+
+    putInOven(cook);
+    cook.wait(1s);
+    cook.look("baking");
+    EXPECT_FALSE(cook.canTouch());
+    EXPECT_TRUE(cook.sitsIn("Pizza_Pan1.png", "Oven2.png"));
+    EXPECT_TRUE(cook.isDrawnOver("Oven2.png", "Pizza_Pan2.png"));
+    cook.tapHinted("Oven2.png");
+    EXPECT_EQ(cook.music(), "MainSound.mp3");
+    EXPECT_EQ(cook.count("Veg_Afterbake_2.png"), 2);
+    EXPECT_EQ(cook.count("Meat_Afterbake_1.png"), 2);
+    cook.wait(1.2s);
+    cook.look("baked");
+
+    cook.waitFor("Alert_Task.png");
+    cook.wait(1s);
+    cook.look("prompt");
+    EXPECT_EQ(cook.text(), "Tap to Eat...");
+    EXPECT_TRUE(cook.sitsIn("Afterbake_pizza.png", "Pizza_Pan1.png"));
+
+    cook.waitForStep(Eating);
+    const std::size_t whole = cook.foodLeft().size();
+    const Vec2 bitten = cook.boxOf("Pizza_Pan1.png").centre();
+    const engine::Colour beforeBite = cook.colourAt(bitten);
+    cook.takeSounds();
+    cook.tapAt(bitten);
+    cook.look("bitten");
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3"));
+    EXPECT_NE(cook.colourAt(bitten), beforeBite) << "the pizza is not hidden under its own pan";
+    EXPECT_LT(cook.foodLeft().size(), whole);
+
+    cook.eatWhatShows();
+    cook.wait(2s);
+    cook.look("eaten");
+    EXPECT_EQ(cook.step(), Eaten);
+    cook.tap("BT_Eat Again.png");
+    EXPECT_EQ(cook.colourAt(bitten), beforeBite);
+    EXPECT_GT(cook.eatWhatShows(), 8);
+    EXPECT_THAT(cook.missing(), IsEmpty());
+}
+RUN_ON_EVERY_WINDOW(PizzaPlay);
+
+TEST(Pizza, HasNoDeadEnd)
+{
+    EXPECT_THAT(deadEnds(dishes::pizza), IsEmpty());
+}
+
+TEST(Pizza, TheLeavingPinIgnoresTaps)
+{
+    Cook cook;
+    makeBase(cook);
+    cook.wait(0.5s);
+    cook.tapAt(cook.boxOf("Rolling_1.png").centre());
+    EXPECT_EQ(cook.step(), dough::Rolled);
+}
+
+TEST(Pizza, TheLeavingPinDoesNotUnlockTheSauceWhileThePanStillSlides)
+{
+    Cook cook;
+    makeBase(cook);
+    cook.snatch("Flour_mix_3.png");
+    cook.drag(cook.at(320, 300), cook.at(320, 310));
+    cook.waitForStep(AwaitSpoon);
+    EXPECT_THAT(cook.boxOf("Pizza_Pan1.png").centre(), IsNear(Vec2(454, 314)));
+}
+
+TEST(Pizza, ThePickerPagesThroughBothKindsAndKeepsItsSlot)
+{
+    Cook cook;
+    reachToppings(cook);
+    EXPECT_TRUE(cook.sees("Veg_icon3.png"));
+    EXPECT_FALSE(cook.sees("Veg_icon4.png") || cook.sees("Veg_icon5.png"));
+    cook.tapAt({568, 314});
+    EXPECT_TRUE(cook.sees("Veg_use1.png")) << "before any choice";
+
+    cook.tap("icon_meat3.png");
+    cook.waitForTouch();
+    cook.tapAt({900, 560});
+    cook.tap("Meat_use9.png");
+    EXPECT_FALSE(cook.sees("Meat_use2.png"));
+    cook.takeSounds();
+    cook.tapAt({500, 314});
+    EXPECT_EQ(cook.count("Meat_use9.png"), 2);
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("test10.mp3"));
+
+    cook.tapAt({244, 560});
+    cook.wait(0.6s);
+    EXPECT_TRUE(cook.sees("Meat_use5.png"));
+    cook.tap("Icon_Veg11.png");
+    cook.waitForTouch();
+    cook.tapAt({815, 465});
+    EXPECT_TRUE(cook.sitsIn("Veg_use9.png", "Pizza_Pan5.png"));
+    EXPECT_LT(cook.boxOf("Veg_use9.png").centre().x, 760) << "a tap beside the pizza puts nothing on the worktop";
+}
+
+TEST(Pizza, TheParkedOvenCannotBeOpenedOnAVeryWideWindow)
+{
+    Cook cook({3200, 900});
+    reachToppings(cook);
+    cook.takeSounds();
+    cook.tapAt({330, 570});
+    EXPECT_THAT(cook.takeSounds(), Not(Contains("fridge_Door.mp3")));
+    EXPECT_FALSE(cook.sees("Oven1.png"));
+}
+
+TEST(Pizza, LeavingWhileTheOvenHumsGivesTheMusicBackOnlyIfItIsOn)
+{
+    for (const bool musicOn : {true, false})
+    {
+        Cook cook;
+        reachToppings(cook);
+        if (!musicOn)
+        {
+            cook.tap("BT_setting.png");
+            cook.tap("BT_On_Music.png");
+        }
+        putInOven(cook);
+        cook.back();
+        EXPECT_EQ(cook.music(), musicOn ? std::optional<std::string>("MainSound.mp3") : std::nullopt);
+    }
+}
+
+TEST(Pizza, BitesCountOnlyWhileItIsServed)
+{
+    Cook cook;
+    reachPrompt(cook);
+    for (cook.takeSounds(); !cook.canTouch();)
+        cook.tapAt({550, 260});
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("pop_up_close.mp3"));
+
+    cook.eatWhatShows();
+    cook.takeSounds();
+    cook.tapAt({550, 160});
+    EXPECT_THAT(cook.takeSounds(), IsEmpty());
+}

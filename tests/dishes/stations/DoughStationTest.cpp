@@ -1,0 +1,58 @@
+#include "dishes/stations/StationPlay.h"
+#include "support/Testing.h"
+
+using namespace support;
+
+using DoughStationPlay = OnEveryWindow;
+
+TEST_P(DoughStationPlay, EveryHeapLandsInThePan)
+{
+    cook.open("PizzaScreen");
+    pourDoughIngredients(cook);
+    cook.waitForStep(dough::AwaitWhisk);
+    for (const char* heap : {"Flour_pan.png", "salt1.png", "sugar1.png", "yeast1Powder.png", "Water111.png"})
+        EXPECT_TRUE(cook.sitsIn(heap, "Pan_Mix.png")) << heap;
+}
+RUN_ON_EVERY_WINDOW(DoughStationPlay);
+
+TEST(DoughStation, IngredientsAnswerOnlyInTheirTurn)
+{
+    Cook cook;
+    cook.open("PizzaScreen");
+    cook.tapHinted("Flour1.png");
+    cook.waitForTouch();
+    for (const char* early : {"Sugar.png", "Yeast1.png", "Burrito_Water4.png"})
+        cook.tap(early);
+    cook.tapAt({-300, 240}); // where the flour bag has gone
+    EXPECT_EQ(cook.step(), dough::AwaitSalt);
+    EXPECT_TRUE(cook.canTouch());
+}
+
+TEST(DoughStation, TheSaltIsHushedBeforeThePraiseAndLocksTouchUntilItIsDone)
+{
+    Cook cook;
+    cook.open("PizzaScreen");
+    cook.tapHinted("Flour1.png");
+    cook.tapHinted("Pasta_Bowl_salt.png");
+    const Seconds start = cook.time();
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("add_powder.mp3", "add_powder.mp3", "Excellent.mp3"));
+    cook.waitForTouch();
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("add_powder.mp3", Player::hush, "thatsGreat.mp3"));
+    EXPECT_NEAR((cook.time() - start).count(), 4.35, 0.05);
+}
+
+TEST(DoughMixer, CountsOnlyStrokesInTheBowl)
+{
+    Cook cook;
+    cook.open("PizzaScreen");
+    pourDoughIngredients(cook);
+    cook.tapHinted("Mix_Tool.png");
+    cook.drag({100, 100}, {200, 100});
+    EXPECT_TRUE(cook.sees("Hand.png"));
+
+    int strokes = 0;
+    for (cook.down({600, 360}); cook.step() == dough::Mixing && strokes < 500;)
+        cook.move({600, ++strokes % 2 == 0 ? 360 : 370});
+    EXPECT_EQ(strokes, 179);
+    EXPECT_FALSE(cook.sees("salt1.png"));
+}
