@@ -71,7 +71,8 @@ bool Cook::sitsIn(std::string_view food, std::string_view vessel) const
     const auto painted = [&](std::string_view picture) {
         return engine::bounds(engine::onto(boxOf(picture)), paintedShare(std::string(picture)));
     };
-    return painted(vessel).contains(painted(food).min) && painted(vessel).contains(painted(food).max);
+    const Rect inner = painted(food);
+    return painted(vessel).contains(inner.min) && painted(vessel).contains({inner.max.x, inner.centre().y});
 }
 
 bool Cook::isDrawnOver(std::string_view upper, std::string_view lower) const

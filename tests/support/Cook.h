@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool sees(std::string_view picture) const { return count(picture) > 0; }
     /// The box of the topmost sprite seen with that picture.
     [[nodiscard]] Rect boxOf(std::string_view picture) const;
-    /// Whether what is painted of one upright sprite lies within the painted extent of another.
+    /// Whether what is painted of one upright sprite lies within that of another, above which it may be heaped.
     [[nodiscard]] bool sitsIn(std::string_view food, std::string_view vessel) const;
     /// Whether the topmost sprite with one picture is drawn after the topmost with the other.
     [[nodiscard]] bool isDrawnOver(std::string_view upper, std::string_view lower) const;

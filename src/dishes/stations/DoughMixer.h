@@ -39,6 +39,6 @@ private:
     const DragAndDrop whisk{.item = mixTool,
                             .probe = addProbe({.picture = "Meat_Afterbake_1.png", .at = at(720, 390)}),
                             .probeOffset = fit(-40, -95),
-                            .target = addProbe({.picture = "icon_meat3.png", .at = at(566, 280)})};
+                            .target = addProbe({.picture = "icon_meat3.png", .at = at(566, 280), .scale = 1.7})};
     StrokeCounter strokes{screen.hand};
 };

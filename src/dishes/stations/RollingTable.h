@@ -44,7 +44,7 @@ private:
     Sprite& flourSpoon = add({.picture = "Sauce_Spoon.png", .at = at(1500, 500)});
     Sprite& spoonFlour = addTo(flourSpoon, {.picture = "Flour_Spoon.png", .at = {45, 52}});
     Sprite& rollingPin = add({.picture = "Rolling.png", .at = at(1500, 500), .z = 10});
-    Sprite& targetBox = addProbe({.picture = "icon_meat3.png", .at = at(566, 280)});
+    Sprite& targetBox = addProbe({.picture = "icon_meat3.png", .at = at(566, 280), .scale = 1.4});
     Sprite& dragBox = addProbe({.picture = "Meat_Afterbake_1.png", .at = at(720, 390)});
     StrokeCounter strokes{screen.hand};
 };
