@@ -191,10 +191,10 @@ TEST(Pizza, ThePickerPagesThroughBothKindsAndKeepsItsSlot)
 
 TEST(Pizza, TheParkedOvenCannotBeOpenedOnAVeryWideWindow)
 {
-    Cook cook({2560, 1080});
-    reachToppings(cook);
-    cook.takeSounds();
-    cook.tapAt({20, 680});
+    Cook cook({3200, 900});
+    cook.choose(dishes::pizza);
+    cook.waitForTouch();
+    cook.tapAt({330, 570});
     EXPECT_THAT(cook.takeSounds(), Not(Contains("fridge_Door.mp3")));
     EXPECT_FALSE(cook.sees("Oven1.png"));
 }

@@ -11,7 +11,7 @@ TEST_P(DoughStationPlay, EveryHeapLandsInThePan)
     pourDoughIngredients(cook);
     cook.waitForStep(dough::AwaitWhisk);
     for (const char* heap : {"Flour_pan.png", "salt1.png", "sugar1.png", "yeast1Powder.png", "Water111.png"})
-        EXPECT_TRUE(cook.sitsIn(heap, "Pan_Mix.png")) << heap;
+        EXPECT_TRUE(cook.sitsIn(heap, "Pan_Mix1.png")) << heap;
 }
 RUN_ON_EVERY_WINDOW(DoughStationPlay);
 
