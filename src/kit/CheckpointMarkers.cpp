@@ -15,7 +15,7 @@ CheckpointMarkers::CheckpointMarkers(const Staging& staging, const MarkerLayout&
     }
 }
 
-void CheckpointMarkers::mark(const Rect& brush)
+bool CheckpointMarkers::mark(const Rect& brush)
 {
     for (Box& box : boxes)
     {
@@ -23,8 +23,9 @@ void CheckpointMarkers::mark(const Rect& brush)
             continue;
         box.marked = true;
         if (marking != Marking::EveryMarkerMet)
-            return;
+            break;
     }
+    return std::ranges::any_of(boxes, [&](const Box& box) { return box.area.meets(brush); });
 }
 
 bool CheckpointMarkers::allMarked() const

@@ -41,7 +41,8 @@ class CheckpointMarkers
 public:
     CheckpointMarkers(const Staging& staging, const MarkerLayout& layout);
 
-    void mark(const Rect& brush);
+    /// True if the brush met a marker, marked before or not.
+    bool mark(const Rect& brush);
     [[nodiscard]] bool allMarked() const;
     void reset();
 

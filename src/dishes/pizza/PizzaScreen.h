@@ -7,6 +7,7 @@
 #include "dishes/stations/RollingTable.h"
 #include "kit/EatingStage.h"
 #include "kit/NextButton.h"
+#include "kit/Spreader.h"
 
 namespace pizza
 {
@@ -31,9 +32,7 @@ private:
     {
         Group sauceBowl;
         Sprite& sauceSpoon;
-        Sprite& sauceBrush;
-        Sprite& sauceProbe;
-        CheckpointMarkers sauceMarkers;
+        Spreader spreader;
     };
 
     struct Cheese

@@ -13,17 +13,22 @@ PizzaScreen::Sauce PizzaScreen::makeSauce()
     Group bowl;
     for (const char* layer : {"Pizza_Bowl_1.png", "Pizza_Bowl_Souce.png", "Pizza_Bowl_2.png"})
         bowl.add(add({.picture = layer, .at = at(1450, 194), .hidden = true}));
+    Sprite& spoon = add({.picture = "Sauce_Spoon1.png", .at = at(1450, 280), .z = 160, .hidden = true});
+    const MarkerLayout spots{.markers = sauceSpots,
+                             .place = at,
+                             .picture = "Dummy_1_1.png",
+                             .scale = 0.7,
+                             .marking = Marking::FirstMetStillUnmarked};
 
     return {.sauceBowl = bowl,
-            .sauceSpoon = add({.picture = "Sauce_Spoon1.png", .at = at(1450, 280), .z = 160, .hidden = true}),
-            .sauceBrush = canvas.addBrush("Eat.png", 0.65),
-            .sauceProbe = addProbe({.picture = "Dummy_1_1.png", .at = at(720, 390)}),
-            .sauceMarkers = {*this,
-                             {.markers = sauceSpots,
-                              .place = at,
-                              .picture = "Dummy_1_1.png",
-                              .scale = 0.7,
-                              .marking = Marking::FirstMetStillUnmarked}}};
+            .sauceSpoon = spoon,
+            .spreader = {.canvas = canvas,
+                         .tool = spoon,
+                         .brush = canvas.addBrush("Eat.png", 0.65),
+                         .brushOffset = fit(-60, -50),
+                         .probe = addProbe({.picture = "Dummy_1_1.png"}),
+                         .probeOffset = fit(-20, -60),
+                         .markers = {*this, spots}}};
 }
 
 void PizzaScreen::callSauce()
@@ -55,11 +60,7 @@ void PizzaScreen::CaptureState()
 
 void PizzaScreen::spreadSauce(Vec2 finger)
 {
-    sauce.sauceSpoon.setPosition(finger);
-    canvas.drawBrush(sauce.sauceBrush, finger + fit(-60, -50));
-    sauce.sauceProbe.setPosition(finger + fit(-20, -60));
-    sauce.sauceMarkers.mark(sauce.sauceProbe.box());
-    if (sauce.sauceMarkers.allMarked())
+    if (sauce.spreader.stroke(finger) == Spreader::Covered)
         finishSauce();
 }
 
