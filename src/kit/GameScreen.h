@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <memory>
+#include <new>
 
 /// How a screen shows a burst of particles.
 struct BurstStyle
@@ -19,12 +20,17 @@ struct BurstStyle
 class GameScreen : public engine::Layer, public Staging
 {
 public:
-    /// Null if the screen's init() fails.
+    /// Null if there is no memory for the screen, or its init() fails.
     template <std::derived_from<GameScreen> Screen>
     static std::unique_ptr<Screen> create()
+    try
     {
         auto screen = std::make_unique<Screen>();
         return static_cast<GameScreen&>(*screen).init() ? std::move(screen) : nullptr;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
     }
 
     /// The touch guard. It is a flag, not a count: the last call decides.
