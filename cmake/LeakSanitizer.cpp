@@ -1,0 +1,18 @@
+// Linked into every program of a sanitized build, so that only our own leaks are reported.
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1\n"
+           "leak:libjvm.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+/// What a graphics driver keeps for good would look leaked once the driver was unloaded.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}

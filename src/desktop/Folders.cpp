@@ -1,0 +1,39 @@
+#include "desktop/Folders.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace desktop
+{
+namespace fs = std::filesystem;
+
+namespace
+{
+/// XDG has a relative path count as none.
+fs::path folderNamedBy(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && fs::path(value).is_absolute() ? value : "";
+}
+} // namespace
+
+fs::path assetFolder()
+{
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path built = programFolder / "assets";
+    const fs::path installed = (programFolder / JOLLY_INSTALLED_ASSETS).lexically_normal();
+    for (const fs::path& folder : {built, installed})
+        if (std::error_code error; fs::is_directory(folder, error))
+            return folder;
+    throw std::runtime_error("Cannot find the pictures and sounds in " + built.string() + " or " + installed.string());
+}
+
+fs::path settingsFile()
+{
+    const fs::path file = "jolly-kitchen/settings.json";
+    if (const fs::path configuration = folderNamedBy("XDG_CONFIG_HOME"); !configuration.empty())
+        return configuration / file;
+    const fs::path home = folderNamedBy("HOME");
+    return home.empty() ? home : home / ".config" / file;
+}
+} // namespace desktop

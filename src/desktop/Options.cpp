@@ -1,0 +1,31 @@
+#include "desktop/Options.h"
+
+#include "engine/WindowSize.h"
+
+#include <string>
+
+namespace desktop
+{
+Options parseOptions(std::span<char* const> words)
+{
+    Options options;
+    for (auto word = words.begin(); word != words.end(); ++word)
+    {
+        const std::string option = *word;
+        if (option == "--help")
+            options.help = true;
+        else if (option == "--fullscreen")
+            options.fullscreen = true;
+        else if (option == "--size")
+        {
+            const auto size = ++word == words.end() ? std::nullopt : engine::parseWindowSize(*word);
+            if (!size)
+                throw UsageError("--size needs a width and a height from 64 to 8192, such as 1920x1080");
+            options.size = *size;
+        }
+        else
+            throw UsageError("unknown option '" + option + "'");
+    }
+    return options;
+}
+} // namespace desktop

@@ -1,0 +1,114 @@
+"""The desktop program in the folder $JOLLY_BUILD, tried from outside: bad starts, and its real window under Xvfb."""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ.get("JOLLY_BUILD", Path(__file__).resolve().parents[2] / "build"))
+PROGRAM = BUILD / "jolly-kitchen"
+PATIENCE = 120  # seconds; only a failing test waits so long
+
+
+class Sandbox(unittest.TestCase):
+    """A user with an empty home, no display and no sound device."""
+
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "none"}
+
+    def run_program(self, *command, check=True, **options):
+        return subprocess.run(command, env=self.environment, cwd=self.home, capture_output=True, timeout=PATIENCE,
+                              check=check, **options)
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.home, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+
+class Starting(Sandbox):
+    def test_help_needs_no_display(self):
+        self.assertIn(b"--fullscreen", self.run_program(PROGRAM, "--help").stdout)
+
+    def test_a_bad_start_says_why(self):
+        self.environment["SDL_VIDEODRIVER"] = "x11"  # on a console SDL might find the screen itself
+        stray = shutil.copy(PROGRAM, self.home)
+        for command, status, message in [
+            ([PROGRAM, "--fast"], 2, "unknown option '--fast'"),
+            ([PROGRAM, "--size"], 2, "--size needs"),
+            ([PROGRAM, "--size", "0x640"], 2, "--size needs"),
+            ([PROGRAM, "--size", "800x600x2"], 2, "--size needs"),
+            ([PROGRAM], 1, "Cannot open a display"),
+            ([stray], 1, f"Cannot find the pictures and sounds in {self.home / 'assets'}"),
+        ]:
+            with self.subTest(command):
+                done = self.run_program(*command, check=False, text=True)
+                self.assertEqual(done.returncode, status)
+                self.assertIn(f"jolly-kitchen: {message}", done.stderr)
+
+
+class RealWindow(Sandbox):
+    """The window is resized to a square of 568 pixels, so the game shows at half size between two bars."""
+
+    BAR = 124
+    THUMBNAIL = ["-scale", "32x18!", "-depth", "8", "rgb:-"]
+
+    def rehearse(self):
+        """Learns from playtest what each screen looks like. Returns where the Play button is on the real screen."""
+        self.looks = {}
+        for screen in ["LoadingScreen", "ChooseBunch", "MainMenu"]:
+            commands = b"wait 2\nshot shot.png\nstate\n"
+            answers = self.run_program(BUILD / "playtest", "--screen", screen, input=commands).stdout.splitlines()
+            self.looks[screen] = self.run_program("convert", "shot.png", *self.THUMBNAIL).stdout
+        x, y, width, height = next(s["box"] for s in json.loads(answers[-1])["sprites"] if s["picture"] == "Play_BT.png")
+        return round((x + width / 2) / 2), round(self.BAR + 320 - (y + height / 2) / 2)
+
+    def shows(self, screen):
+        seen = self.run_program("import", "-window", "root", "-crop", f"568x320+0+{self.BAR}", *self.THUMBNAIL).stdout
+        unlikeness = {name: sum(abs(a - b) for a, b in zip(seen, look)) / len(look) for name, look in self.looks.items()}
+        return min(unlikeness, key=unlikeness.get) == screen and unlikeness[screen] < 10
+
+    def wait_for(self, screen, clicking=None):
+        """The game is held still from each look to its click, so that the click cannot land on a later screen."""
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            time.sleep(0.3)
+            self.assertIsNone(self.game.poll(), f"the game ended before {screen}")
+            self.game.send_signal(signal.SIGSTOP)
+            try:
+                if self.shows(screen):
+                    return
+                if clicking:
+                    self.xdotool("mousemove", *clicking, "click", 1)
+            finally:
+                self.game.send_signal(signal.SIGCONT)
+        self.fail(f"{screen} never showed")
+
+    def xdotool(self, *words):
+        self.run_program("xdotool", *map(str, words))
+
+    def test_an_installed_game_is_played_with_mouse_and_escape(self):
+        play_button = self.rehearse()
+        self.run_program("cmake", "--install", BUILD, "--prefix", self.home / "installed")
+        tree = (self.home / "installed").rename(self.home / "moved elsewhere")
+        xvfb = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "568x568x24", "-noreset", stdout=subprocess.PIPE)
+        self.environment["DISPLAY"] = f":{int(xvfb.stdout.readline())}"
+
+        self.game = self.start(tree / "bin" / "jolly-kitchen")
+        self.addCleanup(self.game.kill)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "Jolly Little Kitchen",
+                     "windowsize", 568, 568, "windowmove", 0, 0, "windowfocus")
+        self.wait_for("MainMenu")
+        self.wait_for("ChooseBunch", clicking=play_button)
+        self.xdotool("key", "Escape")
+        self.wait_for("MainMenu")
+        self.xdotool("key", "Escape")
+
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+        self.assertTrue((self.home / ".config" / "jolly-kitchen" / "settings.json").is_file())
