@@ -23,8 +23,10 @@ class Sandbox(unittest.TestCase):
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "none"}
 
     def run_program(self, *command, check=True, **options):
-        return subprocess.run(command, env=self.environment, cwd=self.home, capture_output=True, timeout=PATIENCE,
-                              check=check, **options)
+        done = subprocess.run(command, env=self.environment, cwd=self.home, capture_output=True, timeout=PATIENCE,
+                              check=False, **options)
+        self.assertFalse(check and done.returncode, f"{command} failed: {done.stderr}")
+        return done
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.home, **options))
@@ -57,7 +59,7 @@ class RealWindow(Sandbox):
     """The window is resized to a square of 568 pixels, so the game shows at half size between two bars."""
 
     BAR = 124
-    THUMBNAIL = ["-scale", "32x18!", "-depth", "8", "rgb:-"]
+    THUMBNAIL = ["-resize", "32x18!", "-depth", "8", "rgb:-"]
 
     def rehearse(self):
         """Learns from playtest what each screen looks like. Returns where the Play button is on the real screen."""
