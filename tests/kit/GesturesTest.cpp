@@ -1,5 +1,8 @@
 #include "kit/DragAndDrop.h"
 #include "kit/PlainDish.h"
+#include "kit/Spreader.h"
+
+#include <glm/geometric.hpp>
 
 using namespace support;
 
@@ -64,4 +67,30 @@ TEST_F(Strokes, CountOnlyWhileTheToolsTipIsOnTheFood)
     EXPECT_FALSE(counter.stroke(drag, {701 + food.size().x, 300}));
     EXPECT_EQ(counter.strokeCount, 2);
     EXPECT_FALSE(cook.sees("Hand.png"));
+}
+
+TEST_F(Strokes, SpreadAtTheToolsTipUntilEveryMarkerIsPassed)
+{
+    constexpr Marker ends[] = {{{468, 320}}, {{668, 320}}};
+    Sprite& plain = dish.add({.picture = "Pizza_Pan3.png", .at = {568, 320}});
+    dish.canvas.CaptureState({dish.background, plain});
+    plain.hide();
+    Sprite& brush = dish.canvas.addBrush("Eat.png", 1);
+    Spreader spoon{.canvas = dish.canvas,
+                   .tool = dish.add({.picture = "Arrow.png"}),
+                   .toolOffset = {0, 200},
+                   .brush = brush,
+                   .brushOffset = {-100, 0},
+                   .probe = brush,
+                   .markers = {dish, {.markers = ends, .place = dish.at, .picture = "Eat.png"}}};
+    const auto isPlainAt = [this](Vec2 point) {
+        return std::ranges::any_of(cook.foodLeft(), [&](Vec2 spot) { return glm::distance(spot, point) < 5; });
+    };
+
+    EXPECT_EQ(spoon.stroke({200, 100}), Spreader::Missed);
+    EXPECT_EQ(spoon.stroke({568, 320}), Spreader::OnTheFood);
+    EXPECT_THAT(spoon.tool.position(), IsNear(Vec2(568, 520)));
+    EXPECT_FALSE(isPlainAt({468, 320}));
+    EXPECT_TRUE(isPlainAt({568, 320}));
+    EXPECT_EQ(spoon.stroke({768, 320}), Spreader::Covered);
 }

@@ -1,6 +1,27 @@
+#include "engine/Skeleton.h"
 #include "kit/Timing.h"
 
 using namespace support;
+
+namespace
+{
+/// How high the title's character reaches at his highest, while so much time passes.
+float highestReach(Cook& cook, Seconds time)
+{
+    float highest = 0;
+    for (const Seconds start = cook.time(); cook.time() - start < time; cook.wait(0.05s))
+    {
+        engine::DrawList parts;
+        engine::runtime().stage.scene()->visitShown([&](const engine::Node& node, const engine::Transform&) {
+            if (dynamic_cast<const engine::Skeleton*>(&node))
+                node.drawTree(parts);
+        });
+        for (const engine::Quad& part : parts)
+            highest = std::max(highest, engine::bounds(part.shape, engine::unitSquare).max.y);
+    }
+    return highest;
+}
+} // namespace
 
 TEST(LoadingScreen, AnswersToNothingAndGivesWayToTheTitle)
 {
@@ -30,6 +51,16 @@ TEST(TitleScreen, PlayActsOnceAndLeadsToTheChooser)
     cook.tapAt(cook.boxOf("Play_BT.png").centre());
     EXPECT_THAT(secondsUntil(cook, [&] { return cook.screen() == "ChooseBunch"; }), IsAbout(0.93));
     EXPECT_THAT(cook.takeSounds(), ElementsAre("test10.mp3"));
+}
+
+TEST(TitleScreen, TheCookJumpsForJoyAtPlay)
+{
+    Cook cook;
+    cook.open("MainMenu");
+    const float standing = highestReach(cook, 4s);
+    cook.snatch("Play_BT.png");
+    EXPECT_GT(highestReach(cook, 0.5s), standing + 10);
+    EXPECT_LT(highestReach(cook, 0.8s), standing + 1) << "he has landed";
 }
 
 TEST(TitleScreen, ASecondTapOnPlayThatSlipsThroughOpensNoSecondChooser)
