@@ -6,9 +6,9 @@
 /// What a dish tells the eating stage about itself.
 struct Meal
 {
-    const Node& plate; ///< taps in its box are bites
-    Group layers;      ///< photographed in this order, over the background
-    Group food;        ///< the layers that the photograph replaces; the others show through the bites
+    Group plate;  ///< taps in any of these boxes are bites
+    Group layers; ///< photographed in this order, over the background
+    Group food;   ///< the layers that the photograph replaces; the others show through the bites
     MarkerLayout markers;
     double biteScale = 1;
     int eatStep;

@@ -33,6 +33,9 @@ public:
     const Mapping at = layout.GetPositionMin();
     /// centred(x, y) is a design point that keeps its proportions about the middle of the window.
     const Mapping centred = layout.keepingAspect(568);
+    /// For things that must hold together on any window: one design point is stretched, and the others keep their
+    /// proportions about it.
+    [[nodiscard]] Mapping about(Vec2 point) const { return {fit(1, 1), at(point) - point * fit()}; }
 
     /// A scale or a length of the design, in this window.
     [[nodiscard]] float fit(double factor = 1) const { return static_cast<float>(factor * layout.scaleMin); }
