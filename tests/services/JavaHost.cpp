@@ -43,7 +43,7 @@ JavaHost::JavaHost()
     std::string hook = "vfprintf";
     std::string check = "-Xcheck:jni";
     std::string interpretOnly = "-Xint"; // a compiler thread would hold references of its own
-    std::string classPath = "-Djava.class.path=" JOLLY_HOST_JAR;
+    std::string classPath = "-Djava.class.path=" JOLLY_HOST_CLASSES;
     std::array<JavaVMOption, 4> options{{{hook.data(), reinterpret_cast<void*>(notePrinted)},
                                          {check.data()},
                                          {interpretOnly.data()},
