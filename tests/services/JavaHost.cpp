@@ -43,13 +43,10 @@ JavaHost::JavaHost()
     std::string hook = "vfprintf";
     std::string check = "-Xcheck:jni";
     std::string interpretOnly = "-Xint"; // a compiler thread would hold references of its own
-    // Otherwise the VM keeps checking its signal handlers, and complains while the process is exiting.
-    std::string trustSignals = "-XX:+AllowUserSignalHandlers";
     std::string classPath = "-Djava.class.path=" JOLLY_HOST_CLASSES;
-    std::array<JavaVMOption, 5> options{{{hook.data(), reinterpret_cast<void*>(notePrinted)},
+    std::array<JavaVMOption, 4> options{{{hook.data(), reinterpret_cast<void*>(notePrinted)},
                                          {check.data()},
                                          {interpretOnly.data()},
-                                         {trustSignals.data()},
                                          {classPath.data()}}};
     JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_FALSE};
     void* environment = nullptr;

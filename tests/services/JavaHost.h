@@ -12,6 +12,8 @@ class JavaHost
 {
 public:
     static JavaHost& get();
+    JavaHost(const JavaHost&) = delete;
+    JavaHost& operator=(const JavaHost&) = delete;
 
     /// The host's methods that were called since last time, with spaces between.
     [[nodiscard]] std::string takeCalls() const;
@@ -26,5 +28,7 @@ public:
 
 private:
     JavaHost();
+    /// Left running, the VM's threads would go on checking and printing while the process is taken apart.
+    ~JavaHost() { vm->DestroyJavaVM(); }
 };
 } // namespace support
