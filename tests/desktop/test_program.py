@@ -39,7 +39,8 @@ class Starting(Sandbox):
         self.assertIn(b"--fullscreen", self.run_program(PROGRAM, "--help").stdout)
 
     def test_a_bad_start_says_why(self):
-        self.environment["SDL_VIDEODRIVER"] = "x11"  # on a console SDL might find the screen itself
+        if Path("/dev/dri").exists():  # SDL might take over the console
+            self.environment["SDL_VIDEODRIVER"] = "x11"
         stray = shutil.copy(PROGRAM, self.home)
         for command, status, message in [
             ([PROGRAM, "--fast"], 2, "unknown option '--fast'"),
