@@ -3,7 +3,8 @@
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1\n"
-           "leak:libjvm.so\n";
+           "leak:libjvm.so\n"
+           "leak:libzip.so\n"; // the Java VM's reader of jar files
 }
 
 extern "C" const char* __lsan_default_options()
