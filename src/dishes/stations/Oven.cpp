@@ -37,7 +37,7 @@ void Oven::OwenCall()
     case State::AwaitOpening: return point(setup.form.firstHint);
     case State::AwaitDish: return point({{440, 345}, {310, 198}, 0.7s});
     case State::AwaitShutting: return point({{473, 190}, {528, 190}, 0.4s});
-    case State::AwaitKnob: return point({{650, 405}, {690, 405}, 0.4s});
+    case State::AwaitKnob: return point(setup.form.knobHint);
     // The panel is stretched over the window whatever the oven's own mapping, so its hints are too.
     case State::AwaitFirstDial: return screen.hand.show({{270, 320}, {320, 320}, 0.4s});
     case State::AwaitStartDial: return screen.hand.show({{535, 320}, {585, 320}, 0.5s});

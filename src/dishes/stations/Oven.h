@@ -8,13 +8,22 @@ struct OvenForm
     Vec2 stop;
     Vec2 shutDoor;
     Hint firstHint;
+    Hint knobHint;
     bool dishNeedsTap; ///< or else the dish goes in by itself as the door opens
 };
 
 /// The pizza's and the cake's.
-constexpr OvenForm loadedByHand{{568, 380}, {522, 325}, {{483, 440}, {538, 440}, 0.4s}, true};
-/// The cupcake's and the gingerbread's.
-constexpr OvenForm loadedByItself{{505, 380}, {460, 325}, {{440, 345}, {310, 198}, 0.7s}, false};
+constexpr OvenForm loadedByHand{.stop{568, 380},
+                                .shutDoor{522, 325},
+                                .firstHint{{483, 440}, {538, 440}, 0.4s},
+                                .knobHint{{650, 405}, {690, 405}, 0.4s},
+                                .dishNeedsTap = true};
+/// The cupcake's and the gingerbread's. It stands further left, and so does the hand at its handle and its knob.
+constexpr OvenForm loadedByItself{.stop{505, 380},
+                                  .shutDoor{460, 325},
+                                  .firstHint{{420, 440}, {475, 440}, 0.7s},
+                                  .knobHint{{587, 405}, {627, 405}, 0.4s},
+                                  .dishNeedsTap = false};
 
 struct OvenSetup
 {
