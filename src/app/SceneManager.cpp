@@ -1,7 +1,9 @@
 #include "services/SceneManager.h"
 
 #include "app/SwitchScreen.h"
+#include "dishes/crepes/Crepes_Screen.h"
 #include "dishes/pizza/PizzaScreen.h"
+#include "dishes/waffles/Waffles_Screen.h"
 #include "shell/ChooseBunch.h"
 #include "shell/MainMenu.h"
 
@@ -38,6 +40,12 @@ void SceneManager::OnCup_cake() {}
 
 void SceneManager::OnGingerbread() {}
 
-void SceneManager::OnCrepes_Screen() {}
+void SceneManager::OnCrepes_Screen()
+{
+    switchTo<crepes::Crepes_Screen>();
+}
 
-void SceneManager::OnWaffles_Screen() {}
+void SceneManager::OnWaffles_Screen()
+{
+    switchTo<waffles::Waffles_Screen>();
+}

@@ -53,6 +53,8 @@ public:
     void pour(const Vessel& vessel, Sprite& pool, const batter::Pour& how);
     /// The vessel pours and rights itself where it is. The result is its timeline, for what follows.
     Timeline& tip(const Vessel& vessel, Sprite& pool, const batter::Pour& how);
+    /// Ends an item's timeline with its way out.
+    Timeline& putAway(Timeline& timeline, batter::Side side) const;
     /// Ends in the hint for the second egg, with touch on.
     void crackFirstEgg(Sprite& yolk);
     void crackSecondEgg(Sprite& yolk);
@@ -77,7 +79,6 @@ public:
 
 private:
     void lift(Sprite& container, const batter::Tilt& tilt);
-    Timeline& putAway(Timeline& timeline, batter::Side side) const;
     Timeline& crackEgg(std::string_view eggsLeft, Vec2 over, Sprite& yolk);
     [[nodiscard]] Callback extraPraise() const;
     static void Milk_DharSTOP(Sprite& stream);
