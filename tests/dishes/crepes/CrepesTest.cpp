@@ -1,0 +1,114 @@
+#include "dishes/crepes/CrepesPlay.h"
+#include "support/Testing.h"
+
+using namespace support;
+using namespace crepes;
+
+namespace
+{
+void reachPan(Cook& cook)
+{
+    startCrepeBatter(cook);
+    finishCrepeBatter(cook);
+    fillCrepePan(cook);
+}
+
+using CrepesPlay = OnEveryWindow;
+} // namespace
+
+TEST_P(CrepesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
+{
+    startCrepeBatter(cook);
+    EXPECT_EQ(cook.count("Big_Bowl_egg.png"), 2);
+    EXPECT_TRUE(cook.sitsIn("Macaroni_Milk.png", "Pan_Mix.png"));
+    EXPECT_FALSE(cook.sees("Egge_1.png") || cook.sees("Flour_Mix_Tool.png") || cook.sees("Stove.png") ||
+                 cook.sees("Pan.png") || cook.sees("Spoon_B.png"))
+        << "what waits its turn is out of view";
+    finishCrepeBatter(cook);
+    EXPECT_FALSE(cook.sees("Big_Bowl_egg.png") || cook.sees("Big_Bowl_Cheese.png") || cook.sees("Macaroni_Milk.png"));
+
+    fillCrepePan(cook);
+    EXPECT_TRUE(cook.sees("Stove3.png") || cook.sees("Stove4.png"));
+    cook.waitFor("Animation_Flore_1.png");
+    EXPECT_TRUE(cook.sitsIn("Animation_Flore_1.png", "Pan.png"));
+    cook.waitFor("Animation_Flore_4_1.png");
+    cook.look("tossed");
+    cook.waitFor("Animation_Flore_7.png");
+    cook.look("cooked");
+    cook.waitFor("Lodding.png");
+    EXPECT_FALSE(cook.canTouch());
+
+    fillCrepe(cook);
+    cook.waitFor("Hand.png");
+    cook.look("filled");
+    EXPECT_TRUE(cook.sitsIn("Animation_Flore_8.png", "F_Dish.png"));
+    EXPECT_TRUE(cook.sitsIn("Crepes_2.png", "Animation_Flore_8.png"));
+    EXPECT_TRUE(cook.isDrawnOver("Crepes_3.png", "Crepes_2.png"));
+    foldCrepe(cook);
+    EXPECT_TRUE(cook.sitsIn("Dish_Finel.png", "F_Dish.png"));
+    EXPECT_FALSE(cook.sees("Crepes_3.png") || cook.sees("Crepes_4.png"));
+
+    const Vec2 middle = cook.boxOf("F_Dish.png").centre();
+    cook.takeSounds();
+    cook.tapAt(middle);
+    cook.wait(2s);
+    EXPECT_EQ(cook.text(), "Tap to eat....");
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("pop_up_open.mp3")) << "no bite before the crepe is served";
+    cook.wait(4.5s);
+    const engine::Colour beforeBite = cook.colourAt(middle);
+    cook.tapAt(middle);
+    cook.look("bitten");
+    EXPECT_NE(cook.colourAt(middle), beforeBite);
+
+    cook.eatWhatShows();
+    cook.wait(2s);
+    cook.look("eaten");
+    EXPECT_EQ(cook.step(), Eaten);
+    cook.tap("BT_Eat Again.png");
+    EXPECT_EQ(cook.step(), Eating);
+    EXPECT_EQ(cook.colourAt(middle), beforeBite);
+    EXPECT_THAT(cook.missing(), IsEmpty());
+}
+RUN_ON_EVERY_WINDOW(CrepesPlay);
+
+TEST(Crepes, HasNoDeadEnd)
+{
+    EXPECT_THAT(deadEnds(dishes::crepes), IsEmpty());
+}
+
+TEST(Crepes, SugarTappedWhileItSlidesInIsPouredAndTheWhiskFollows)
+{
+    Cook cook;
+    startCrepeBatter(cook);
+    cook.snatch("Sugar.png");
+    cook.takeSounds();
+    cook.wait(1s);
+    EXPECT_EQ(cook.step(), ShakingSugar);
+    EXPECT_FALSE(cook.sees("Hand.png"));
+    cook.waitForStep(AwaitWhisk);
+    EXPECT_TRUE(cook.sees("Flour_Mix_Tool.png"));
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("add_powder.mp3", "add_powder.mp3", "particle.mp3"));
+}
+
+TEST(Crepes, CanBeFoldedWhileTheStrawberriesStillFall)
+{
+    Cook cook;
+    reachPan(cook);
+    fillCrepe(cook);
+    cook.snatch("Animation_Flore_8.png");
+    cook.wait(2s);
+    EXPECT_EQ(cook.step(), AwaitSecondFold);
+    EXPECT_FALSE(cook.sees("Crepes_3.png") || cook.sees("Bowl1_Stobe.png") || cook.sees("CrpBowl1.png"));
+    cook.tap("Crepes_4.png");
+    cook.waitFor("Alert_Task.png");
+}
+
+TEST(Crepes, AreEatenUpWhicheverWayTheChildBites)
+{
+    const char* asked = std::getenv("JOLLY_SEEDS");
+    for (std::uint32_t seed = 2; seed <= (asked ? std::stoul(asked) : 2); ++seed)
+    {
+        Cook cook({1136, 640}, seed);
+        EXPECT_NO_THROW(makeCrepes(cook)) << "seed " << seed;
+    }
+}

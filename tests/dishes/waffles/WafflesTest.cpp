@@ -1,0 +1,117 @@
+#include "dishes/waffles/WafflesPlay.h"
+#include "support/Testing.h"
+
+using namespace support;
+using namespace waffles;
+
+using WafflesPlay = OnEveryWindow;
+
+TEST_P(WafflesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
+{
+    startDryMix(cook);
+    EXPECT_FALSE(cook.sees("Egge_2.png") || cook.sees("Waffles_Oven.png") || cook.sees("Spoon_B.png"))
+        << "what waits its turn is out of view";
+    finishDryMix(cook);
+    cook.waitFor("Lodding.png");
+    cook.waitForStep(AwaitMilk);
+    EXPECT_FALSE(cook.sees("Baking_Powder_5_1.png") || cook.sees("Waffles_salt1.png")) << "the bowl comes back empty";
+
+    makeWetBatter(cook);
+    fillIron(cook);
+    cook.look("filled");
+    EXPECT_TRUE(cook.sitsIn("Waffles_Oven_Flur1.png", "Oven_Oil.png"));
+    EXPECT_TRUE(cook.sitsIn("Waffles_Oven_Flur2.png", "Waffles_Oven2.png"));
+    EXPECT_FALSE(cook.sees("Hot_Dog_Bowl1.png") || cook.sees("Big_Bowl1_Morvak.png"));
+    bakeWaffles(cook);
+    EXPECT_TRUE(cook.sees("Waffles_Oven_Flur1_Finel.png") && cook.sees("Waffles_Oven_Flur2_Finel.png"));
+
+    useInTurn(cook, {"Syrup2.png"}, 1.8s);
+    EXPECT_FALSE(cook.sees("Waffles_Oven2.png"));
+    EXPECT_TRUE(cook.isDrawnOver("Venila_Dhare_1.png", "Waffles_Finel.png"));
+    EXPECT_EQ(cook.count("Waffles_Finel1.png"), 1);
+    cook.wait(2.3s);
+    cook.look("syrup");
+    EXPECT_EQ(cook.count("Waffles_Finel1.png"), 2);
+    EXPECT_TRUE(cook.sitsIn("Waffles_Finel.png", "F_Dish.png"));
+
+    cook.waitForTouch();
+    EXPECT_EQ(cook.step(), Eating) << "touch stays off from the syrup to the end of the prompt";
+    cook.wait(1s);
+    const Vec2 middle = cook.boxOf("F_Dish.png").centre();
+    const engine::Colour beforeBite = cook.colourAt(middle);
+    cook.tapAt(middle);
+    cook.look("bitten");
+    EXPECT_NE(cook.colourAt(middle), beforeBite);
+
+    cook.eatWhatShows();
+    cook.wait(2s);
+    cook.look("eaten");
+    EXPECT_EQ(cook.step(), Eaten);
+    EXPECT_FALSE(cook.boxOf("BT_Back.png").meets(cook.boxOf("BT_setting.png")));
+    cook.tap("BT_Eat Again.png");
+    cook.waitForStep(Eating);
+    EXPECT_EQ(cook.colourAt(middle), beforeBite);
+    EXPECT_THAT(cook.boxOf("BT_Back.png").centre(), IsNear(cook.boxOf("BT_setting.png").centre())) << "the menu shuts";
+    EXPECT_THAT(cook.missing(), IsEmpty());
+}
+RUN_ON_EVERY_WINDOW(WafflesPlay);
+
+TEST(Waffles, HasNoDeadEnd)
+{
+    EXPECT_THAT(deadEnds(dishes::waffles), IsEmpty());
+}
+
+TEST(Waffles, SaltTappedWhileItSlidesInIsShakenAndTheWhiskFollows)
+{
+    Cook cook;
+    startDryMix(cook);
+    cook.snatch("Nachos_Salt.png");
+    cook.wait(1s);
+    EXPECT_EQ(cook.step(), ShakingSalt);
+    cook.waitForStep(AwaitDryWhisk);
+    EXPECT_TRUE(cook.sees("Flour_Mix_Tool.png"));
+}
+
+TEST(Waffles, TheIronReachesItsPlaceThoughOpenedOnItsWay)
+{
+    Cook cook;
+    startDryMix(cook);
+    finishDryMix(cook);
+    makeWetBatter(cook);
+    cook.waitForStep(AwaitIron);
+    cook.snatch("Waffles_Oven.png");
+    cook.wait(1s);
+    EXPECT_THAT(cook.boxOf("Waffles_Oven2.png").centre(), IsNear(Vec2(686, 400)));
+}
+
+TEST(Waffles, BakeFor25SecondsAndAHundredTicksAtAnyFrameRate)
+{
+    for (const double framesASecond : {7.0, 30.0, 60.0, 144.0})
+    {
+        SCOPED_TRACE(framesASecond);
+        Cook cook({2048, 1536});
+        reachFilledIron(cook);
+        cook.tapHinted("Waffles_Oven2.png");
+        const Seconds start = cook.time();
+        engine::runtime().setFrameInterval(Seconds(1 / framesASecond));
+        cook.takeSounds();
+
+        cook.waitFor("Fish_timerImg_1.png");
+        EXPECT_LT(cook.boxOf("Fish_timerImg_1.png").max.y, cook.boxOf("Waffles_Oven.png").min.y);
+        cook.waitForTouch();
+        EXPECT_NEAR((cook.time() - start).count(), 25, 0.04 + 1 / framesASecond);
+        EXPECT_FALSE(cook.sees("Fish_timerImg_1.png"));
+        cook.wait(2s);
+        EXPECT_EQ(std::ranges::count(cook.takeSounds(), "ClockSound.mp3"), 100);
+    }
+}
+
+TEST(Waffles, AreEatenUpWhicheverWayTheChildBites)
+{
+    const char* asked = std::getenv("JOLLY_SEEDS");
+    for (std::uint32_t seed = 2; seed <= (asked ? std::stoul(asked) : 2); ++seed)
+    {
+        Cook cook({1136, 640}, seed);
+        EXPECT_NO_THROW(makeWaffles(cook)) << "seed " << seed;
+    }
+}
