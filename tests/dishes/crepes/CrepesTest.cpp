@@ -105,8 +105,7 @@ TEST(Crepes, CanBeFoldedWhileTheStrawberriesStillFall)
 
 TEST(Crepes, AreEatenUpWhicheverWayTheChildBites)
 {
-    const char* asked = std::getenv("JOLLY_SEEDS");
-    for (std::uint32_t seed = 2; seed <= (asked ? std::stoul(asked) : 2); ++seed)
+    for (const std::uint32_t seed : {2u, 3u, 4u})
     {
         Cook cook({1136, 640}, seed);
         EXPECT_NO_THROW(makeCrepes(cook)) << "seed " << seed;
