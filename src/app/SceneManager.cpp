@@ -2,6 +2,7 @@
 
 #include "app/SwitchScreen.h"
 #include "dishes/crepes/Crepes_Screen.h"
+#include "dishes/cupcake/Cup_cake.h"
 #include "dishes/pizza/PizzaScreen.h"
 #include "dishes/waffles/Waffles_Screen.h"
 #include "shell/ChooseBunch.h"
@@ -36,7 +37,10 @@ void SceneManager::OnVeg_Cutting() {}
 
 void SceneManager::OnHotDogScreen() {}
 
-void SceneManager::OnCup_cake() {}
+void SceneManager::OnCup_cake()
+{
+    switchTo<cupcake::Cup_cake>();
+}
 
 void SceneManager::OnGingerbread() {}
 
