@@ -6,6 +6,9 @@ void Cup_cake::callOven()
 {
     step = AtOven;
     oven.OwenCall();
+    // The oven needs this spot, so the cupcake waits below the window, from where it will rise as the door opens.
+    cupcake.dish.animate().moveTo(offBottom(), 0.6s);
+    cupcake.cup.animate().moveTo(offBottom() + fit(0, 25), 0.6s);
 }
 
 bool Cup_cake::tapOven()
@@ -22,11 +25,12 @@ bool Cup_cake::tapOven()
 
 void Cup_cake::loadOven()
 {
+    cupcake.layers.stopAnimations();
     cupcake.cup.hide();
     Sprite& tray = cupcake.dish;
     tray.setZ(Oven::z + 1);
     tray.setPicture("Oven_Dish_Cupcake_Dish.png");
-    tray.setPosition(at(568, -200));
+    tray.setPosition(offBottom());
     tray.animate().wait(0.3s).moveTo(worktop(466, 367), 1s).with().scaleTo(fit(0.5), 1s).then(oven.next());
 }
 

@@ -76,9 +76,10 @@ private:
     void HandMoveCall() override;
     void InstructionCall() override;
 
-    /// A point beyond the side of any window, level with a design point of the worktop.
+    // Points beyond the edges of any window, in line with the worktop's design points.
     [[nodiscard]] Vec2 offLeft(float y) const { return {at(-300, y).x, worktop(0, y).y}; }
     [[nodiscard]] Vec2 offRight(float y) const { return {at(1350, y).x, worktop(0, y).y}; }
+    [[nodiscard]] Vec2 offBottom() const { return {worktop(568, 0).x, at(0, -200).y}; }
 
     // Ingredients.cpp
     Bowl makeBowl();

@@ -38,6 +38,7 @@ inline void mixCupcakeBatter(Cook& cook)
 inline void fillCupcakeCup(Cook& cook)
 {
     cook.waitForStep(cupcake::AwaitSpoon);
+    cook.waitFor("Hand.png");
     cook.look("cup");
     cook.tapHinted("Cup_Spoon1.png");
     cook.wait(0.9s);

@@ -156,6 +156,7 @@ TEST(Cupcake, TheFingertipStaysOnTheOvensDoorAndStopsAtItsKnob)
     const Rect atDoor = fingertipRange(cook);
     const Rect oven = cook.boxOf("Oven1.png");
     EXPECT_TRUE(oven.contains(atDoor.min) && oven.contains(atDoor.max));
+    EXPECT_FALSE(cook.sees("Cup1.png")) << "the oven does not stand on the cupcake";
     cook.tapAt({290, 245}); // the door's bottom-left corner
     ASSERT_TRUE(cook.sees("Oven4.png"));
 
@@ -244,4 +245,23 @@ TEST(Cupcake, AToppingLandsOnTheCreamForAsLongAsItIsChosen)
     cook.tap("fruit_1.png");
     showChoices(cook, "Main_icon_Jelly.png");
     EXPECT_FALSE(cook.sees("Box_Set.png")) << "the chosen fruit is not on the first page";
+}
+
+TEST(Cupcake, ClearedToppingsAreGoneAndNotJustHidden)
+{
+    Cook cook;
+    makeCupcake(cook);
+    const auto holdersOfPicture = [&] {
+        for (const engine::Quad& quad : cook.frame())
+            if (quad.texture->name == "candy_1.png")
+                return quad.texture.use_count();
+        return 0L;
+    };
+    cook.tap("Reset.png");
+    const long afterFirstRound = holdersOfPicture();
+    ASSERT_GT(afterFirstRound, 0);
+    scatterToppings(cook, "Deco_Cream11.png");
+    ASSERT_GT(holdersOfPicture(), afterFirstRound);
+    cook.tap("Done.png");
+    EXPECT_EQ(holdersOfPicture(), afterFirstRound);
 }
