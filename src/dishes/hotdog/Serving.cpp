@@ -1,0 +1,73 @@
+#include "dishes/hotdog/HotDogScreen.h"
+
+#include <algorithm>
+
+namespace hotdog
+{
+namespace
+{
+constexpr int clumpZ = 999;
+}
+
+std::array<HotDogScreen::Clump, 3> HotDogScreen::makeClumps()
+{
+    const auto inPan = [this](Vec2 point, float rotation) -> Sprite& {
+        return add({.picture = "Onion_8_4.png", .at = byPan(point), .rotation = rotation, .hidden = true});
+    };
+    return {{{.sprite = inPan({405, 345}, 0), .rest = byDish(875, 202), .exit = at(1450, 220)},
+             {.sprite = inPan({505, 330}, 0), .rest = byDish(967, 206), .exit = at(1450, 215)},
+             {.sprite = inPan({465, 245}, -180), .rest = byDish(931, 210), .exit = at(1450, 165)}}};
+}
+
+/// The spices have soaked in, and the onion draws together into three clumps.
+void HotDogScreen::callDish()
+{
+    playStep(AwaitServingSpatula);
+    Group{pan.panPaprika, pan.panSalt, pan.panGarlic, pan.oilFilm}.hide();
+    pan.fryingPan.stopAnimations(); // its steam
+    restPan();
+    darkenOnion();
+    pan.panOil.animate().wait(0.4s).hide();
+    for (const Clump& clump : clumps)
+        clump.sprite.animate().wait(0.4s).show();
+
+    spatula.animate().moveTo(at(835, 435), 0.95s);
+    servingDish.animate().wait(0.3s).moveTo(at(925, 195), 0.95s).then(unlock(), hint());
+    dropTarget.setPosition(byDish(920, 210));
+    dropTarget.setScale(fit(2.44));
+}
+
+void HotDogScreen::chooseClump(Vec2 finger)
+{
+    for (const Clump& clump : clumps)
+        clump.sprite.setZ(clumpZ); // the blade slips under them
+    const auto met = std::ranges::find_if(
+        clumps, [&](const Clump& clump) { return !clump.served && spatulaReaches(clump.sprite, finger); });
+    if (met == clumps.end())
+        return;
+    met->sprite.setZ(clumpZ);
+    step = CarryingClump1 + static_cast<int>(met - clumps.begin());
+}
+
+void HotDogScreen::carryClump(Vec2 finger)
+{
+    Clump& clump = clumps.at(static_cast<std::size_t>(step - CarryingClump1));
+    if (!DragAndDrop{spatula, {}, clump.sprite, fit(-90, -38), dropTarget}.follow(finger))
+        return;
+    clump.served = true;
+    clump.sprite.setPosition(clump.rest);
+    spatula.setPosition(at(929, 465));
+    step = ChoosingClump;
+    if (std::ranges::all_of(clumps, &Clump::served))
+        sendOnionAway();
+}
+
+void HotDogScreen::sendOnionAway()
+{
+    playStep(OnionLeaving);
+    spatula.animate().wait(1.5s).moveTo(at(1450, 465), 1s);
+    for (const Clump& clump : clumps)
+        clump.sprite.animate().wait(1.5s).moveTo(clump.exit, 1s);
+    servingDish.animate().wait(1.5s).moveTo(at(1450, 195), 1s).then([this] { HotDogCuttingCall(); });
+}
+} // namespace hotdog
