@@ -3,6 +3,7 @@
 #include "app/SwitchScreen.h"
 #include "dishes/crepes/Crepes_Screen.h"
 #include "dishes/cupcake/Cup_cake.h"
+#include "dishes/hotdog/HotDogScreen.h"
 #include "dishes/pizza/PizzaScreen.h"
 #include "dishes/waffles/Waffles_Screen.h"
 #include "shell/ChooseBunch.h"
@@ -35,7 +36,10 @@ void SceneManager::OnPlayAreaSandwish() {}
 
 void SceneManager::OnVeg_Cutting() {}
 
-void SceneManager::OnHotDogScreen() {}
+void SceneManager::OnHotDogScreen()
+{
+    switchTo<hotdog::HotDogScreen>();
+}
 
 void SceneManager::OnCup_cake()
 {

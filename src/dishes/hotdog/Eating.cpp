@@ -5,9 +5,22 @@ namespace hotdog
 namespace
 {
 // Clockwise round the bun from its upper left. The middle and the lower left corner need not be eaten.
-constexpr Marker biteMarkers[] = {{{378, 343}}, {{452, 369}}, {{536, 365}}, {{623, 361}}, {{709, 355}}, {{753, 292}},
- {{729, 222}}, {{671, 288}}, {{643, 198}}, {{591, 288}, Marker::Optional}, {{554, 216}}, {{476, 190}},
- {{510, 298}, Marker::Optional}, {{444, 266}, Marker::Optional}, {{366, 266}, Marker::Optional}, {{402, 198}, Marker::Optional}};
+constexpr Marker biteMarkers[] = {{{378, 343}},
+                                  {{452, 369}},
+                                  {{536, 365}},
+                                  {{623, 361}},
+                                  {{709, 355}},
+                                  {{753, 292}},
+                                  {{729, 222}},
+                                  {{671, 288}},
+                                  {{643, 198}},
+                                  {{591, 288}, Marker::Optional},
+                                  {{554, 216}},
+                                  {{476, 190}},
+                                  {{510, 298}, Marker::Optional},
+                                  {{444, 266}, Marker::Optional},
+                                  {{366, 266}, Marker::Optional},
+                                  {{402, 198}, Marker::Optional}};
 } // namespace
 
 Meal HotDogScreen::describeMeal()

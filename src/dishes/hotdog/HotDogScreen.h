@@ -186,7 +186,7 @@ private:
 
     int oilDoses = 0;
     std::size_t onionShade = 0; ///< how often the onion has darkened
-    bool cooking = false; ///< the spatula has touched the pan, and from then on the clock does the rest
+    bool cooking = false;       ///< the spatula has touched the pan, and from then on the clock does the rest
     Swirl swirl = Swirl::Idle;
     int fryState = 0; ///< which side of the bun is up, counting from 1 once it is on the grill
 };

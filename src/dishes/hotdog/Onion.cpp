@@ -19,7 +19,15 @@ struct Piece
     Browning browning;
 };
 
-constexpr Piece pieces[] = {{1, {203, 293}, tangle}, {8, {269, 305}, tangle}, {2, {121, 187}, tangle}, {3, {260, 276}, tangle}, {4, {210, 240}, rings}, {5, {156, 88}, ring}, {6, {128, 275}, tangle}, {7, {124, 202}, arc}, {8, {196, 218}, rings}, {1, {300, 226}, ring}, {2, {148, 160}, rings}, {3, {206, 160}, ring}, {4, {250, 156}, arcs}, {5, {306, 166}, tangle}, {6, {174, 116}, rings}, {8, {228, 124}, ring}, {1, {286, 130}, arcs}, {2, {226, 130}, arc}, {3, {190, 226}, rings}, {4, {218, 170}, tangle}, {5, {148, 160}, rings}, {6, {206, 160}, ring}, {8, {250, 156}, arc}, {7, {316, 166}, rings}, {1, {174, 116}, ring}, {2, {228, 124}, rings}, {3, {286, 130}, ring}, {4, {226, 130}, arcs}, {5, {188, 223}, rings}, {8, {211, 162}, ring}};
+constexpr Piece pieces[] = {
+    {1, {203, 293}, tangle}, {8, {269, 305}, tangle}, {2, {121, 187}, tangle}, {3, {260, 276}, tangle},
+    {4, {210, 240}, rings},  {5, {156, 88}, ring},    {6, {128, 275}, tangle}, {7, {124, 202}, arc},
+    {8, {196, 218}, rings},  {1, {300, 226}, ring},   {2, {148, 160}, rings},  {3, {206, 160}, ring},
+    {4, {250, 156}, arcs},   {5, {306, 166}, tangle}, {6, {174, 116}, rings},  {8, {228, 124}, ring},
+    {1, {286, 130}, arcs},   {2, {226, 130}, arc},    {3, {190, 226}, rings},  {4, {218, 170}, tangle},
+    {5, {148, 160}, rings},  {6, {206, 160}, ring},   {8, {250, 156}, arc},    {7, {316, 166}, rings},
+    {1, {174, 116}, ring},   {2, {228, 124}, rings},  {3, {286, 130}, ring},   {4, {226, 130}, arcs},
+    {5, {188, 223}, rings},  {8, {211, 162}, ring}};
 
 /// Where and when a piece leaves the tipped bowl. The pieces take these in turn.
 struct Leap
@@ -28,8 +36,9 @@ struct Leap
     Seconds delay;
 };
 
-constexpr Leap leaps[] = {{{384, 506}, 0s}, {{416, 494}, 0.3s}, {{416, 466}, 0.4s}, {{374, 468}, 0.5s}, {{392, 458}, 0s},
- {{400, 428}, 0s}, {{346, 444}, 0.3s}, {{376, 444}, 0.4s}, {{352, 414}, 0.5s}, {{334, 434}, 0s}};
+constexpr Leap leaps[] = {{{384, 506}, 0s},   {{416, 494}, 0.3s}, {{416, 466}, 0.4s}, {{374, 468}, 0.5s},
+                          {{392, 458}, 0s},   {{400, 428}, 0s},   {{346, 444}, 0.3s}, {{376, 444}, 0.4s},
+                          {{352, 414}, 0.5s}, {{334, 434}, 0s}};
 } // namespace
 
 std::vector<Sprite*> HotDogScreen::makeOnionPieces(Sprite& panOil)

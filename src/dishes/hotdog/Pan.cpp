@@ -7,15 +7,16 @@ HotDogScreen::Pan HotDogScreen::makePan()
     Sprite& gasStove = add({.picture = "burger_screen5_gasstove.png", .at = at(1500, 220), .scale = 0.85});
     Sprite& fryingPan = add({.picture = "New_Muffins_Pan.png", .at = at(-300, 220), .scale = 0.85, .flipped = true});
     Sprite& oil = add({.picture = "Pasta_Pan_oil.png", .at = at(450, 292), .scale = 0, .z = 2, .opacity = 150});
-    return {.gasStove = gasStove,
-            .fryingPan = fryingPan,
-            .oilFilm = add(
-                {.picture = "Pasta_Pan_oil.png", .at = at(450, 292), .scale = 0.85, .opacity = 150, .hidden = true}),
-            .panOil = oil,
-            .onionPieces = makeOnionPieces(oil),
-            .panGarlic = addTo(oil, {.picture = "Burrito_Bowl_garlic.png", .at = {375, 434}, .scale = 0.5, .hidden = true}),
-            .panSalt = addTo(oil, {.picture = "salt1.png", .at = {184, 228}, .scale = 0}),
-            .panPaprika = addTo(oil, {.picture = "Pasta_Pan_paprika.png", .at = {225, 218}, .scale = 0})};
+    return {
+        .gasStove = gasStove,
+        .fryingPan = fryingPan,
+        .oilFilm =
+            add({.picture = "Pasta_Pan_oil.png", .at = at(450, 292), .scale = 0.85, .opacity = 150, .hidden = true}),
+        .panOil = oil,
+        .onionPieces = makeOnionPieces(oil),
+        .panGarlic = addTo(oil, {.picture = "Burrito_Bowl_garlic.png", .at = {375, 434}, .scale = 0.5, .hidden = true}),
+        .panSalt = addTo(oil, {.picture = "salt1.png", .at = {184, 228}, .scale = 0}),
+        .panPaprika = addTo(oil, {.picture = "Pasta_Pan_paprika.png", .at = {225, 218}, .scale = 0})};
 }
 
 void HotDogScreen::InstructionCallAfter()

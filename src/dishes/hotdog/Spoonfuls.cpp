@@ -20,7 +20,8 @@ HotDogScreen::Spoon HotDogScreen::makeSpoon()
     return {.sprite = sprite,
             .spoonOil = addTo(sprite, {.picture = "HotDog_Oil_spoon2.png", .at = oilInSpoon, .hidden = true}),
             .spoonSalt = addTo(sprite, {.picture = "salt1.png", .at = {41, 46}, .scale = 0}),
-            .spoonPaprika = addTo(sprite, {.picture = "Spoon_Paprika.png", .at = {41, 46}, .scale = 0, .rotation = -20}),
+            .spoonPaprika =
+                addTo(sprite, {.picture = "Spoon_Paprika.png", .at = {41, 46}, .scale = 0, .rotation = -20}),
             .oilStream = addTo(sprite, {.picture = "burger_oil_ani_01.png", .at = {16, -38}, .hidden = true})};
 }
 

@@ -1,0 +1,171 @@
+#include "dishes/hotdog/HotDogPlay.h"
+#include "support/Testing.h"
+
+#include <glm/geometric.hpp>
+
+using namespace support;
+using namespace hotdog;
+
+namespace
+{
+/// A point of the bun, from its middle, in the design's units.
+Vec2 onBun(const Rect& bun, float x, float y)
+{
+    return bun.centre() + bun.size() * Vec2(x / 400, y / 212);
+}
+
+using HotDogPlay = OnEveryWindow;
+} // namespace
+
+TEST_P(HotDogPlay, IsMadeAndEatenByDoingWhatTheHandShows)
+{
+    const char* const select = "10 - tools selcet.mp3";
+    oilPan(cook);
+    EXPECT_THAT(cook.takeSounds(), ElementsAre(select, "add_water.mp3", "add_water.mp3", "Excellent.mp3"));
+    const Rect oil = cook.boxOf("Pasta_Pan_oil.png");
+    const Rect pan = cook.boxOf("New_Muffins_Pan.png");
+    EXPECT_NEAR((oil.centre().x - pan.min.x) / pan.size().x, 479.0 / 700, 0.005) << "the oil is centred in the basin";
+    EXPECT_FALSE(cook.sees("stove_4.png"));
+
+    addOnion(cook);
+    EXPECT_FALSE(cook.canTouch());
+    fryOnion(cook);
+    EXPECT_EQ(cook.count("Onion_8_3.png"), 7);
+    addSpices(cook);
+    EXPECT_THAT(cook.takeSounds(), ElementsAre(select, select, select, "add_powder.mp3", "add_powder.mp3", select));
+    EXPECT_EQ(cook.count("Onion_8_4.png"), 3);
+    EXPECT_FALSE(cook.sees("Pasta_Pan_oil.png") || cook.sees("salt1.png") || cook.sees("Onion_7_4.png"));
+
+    serveOnion(cook);
+    EXPECT_EQ(cook.step(), OnionLeaving);
+    EXPECT_TRUE(cook.sitsIn("Onion_8_4.png", plate));
+    cutBun(cook);
+    EXPECT_TRUE(cook.sitsIn("New_hotdog_Bun2.png", "HotDog_Cutting_Pad.png"));
+    toastBun(cook);
+    cook.waitFor("Alert_Task.png");
+    cook.wait(1s);
+    cook.look("prompt");
+    EXPECT_EQ(cook.text(), "Decorate Your Hotdog.");
+
+    decorate(cook);
+    EXPECT_TRUE(cook.sitsIn("New_hotdog_Bun3.png", plate));
+    EXPECT_TRUE(cook.sitsIn("New_Hot_Dog_Final2.png", plate));
+    EXPECT_TRUE(cook.isDrawnOver("New_Hot_Dog_Final2.png", "New_Hot_Dog_Kobij.png"));
+    const Rect bun = cook.boxOf("New_hotdog_Bun3.png");
+    const Vec2 sausage = onBun(bun, 172, 20);
+    const engine::Colour beforeBite = cook.colourAt(sausage);
+
+    cook.tap("BT_Next_Screen.png");
+    cook.waitForStep(Eating);
+    cook.takeSounds();
+    cook.tapAt(sausage);
+    cook.look("bitten");
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3"));
+    EXPECT_NE(cook.colourAt(sausage), beforeBite);
+    cook.tap("New_TaoToEat.png");
+    EXPECT_FALSE(cook.sees("New_TaoToEat.png"));
+
+    cook.eatWhatShows();
+    cook.wait(2s);
+    cook.look("eaten");
+    EXPECT_EQ(cook.step(), Eaten);
+    cook.tap("BT_Eat Again.png");
+    EXPECT_LT(glm::distance(glm::vec4(cook.colourAt(sausage)), glm::vec4(beforeBite)), 4);
+    EXPECT_GT(cook.eatWhatShows(), 10);
+    EXPECT_THAT(cook.missing(), IsEmpty());
+}
+RUN_ON_EVERY_WINDOW(HotDogPlay);
+
+TEST(HotDog, HasNoDeadEnd)
+{
+    EXPECT_THAT(deadEnds(dishes::hotDog), IsEmpty());
+}
+
+TEST(HotDog, TheOnionBrownsByTheClockOnceTheSpatulaHasTouchedIt)
+{
+    Cook cook;
+    oilPan(cook);
+    addOnion(cook);
+    cook.tapHinted(spatula);
+    cook.drag({900, 300}, {1000, 300});
+    cook.wait(4s);
+    EXPECT_TRUE(cook.sees("Onion_8_1.png")) << "waving it beside the pan cooks nothing";
+
+    const Vec2 atRest = cook.boxOf("Onion_1_1.png").centre();
+    cook.drag({550, 380}, {560, 380});
+    EXPECT_THAT(cook.boxOf("Onion_1_1.png").centre(), Not(IsNear(atRest))) << "the pan swirls";
+    cook.wait(1.1s);
+    EXPECT_TRUE(cook.sees("Onion_8_2.png"));
+    cook.wait(1.5s);
+    EXPECT_EQ(cook.step(), AwaitGarlic);
+}
+
+TEST(HotDog, WhatIsTappedWhileItSlidesInStopsSliding)
+{
+    Cook cook;
+    oilPan(cook);
+    addOnion(cook);
+    cook.snatch(spatula);
+    cook.drag({540, 380}, {550, 380});
+    cook.wait(0.5s);
+    EXPECT_THAT(cook.boxOf(spatula).centre(), IsNear(Vec2(550, 380)));
+
+    cook.waitForStep(AwaitGarlic);
+    cook.snatch(bowl);
+    cook.wait(0.7s);
+    EXPECT_THAT(cook.boxOf(bowl).centre(), IsNear(Vec2(637, 505)));
+    EXPECT_FALSE(cook.sees("Hand.png"));
+}
+
+TEST(HotDog, TheGarlicShrinksInItsBowlOnABigWindowToo)
+{
+    Cook cook({2048, 1536});
+    oilPan(cook);
+    addOnion(cook);
+    fryOnion(cook);
+    cook.tapHinted(bowl);
+    cook.wait(0.28s);
+    // The garlic in the bowl is drawn before the garlic in the air.
+    const std::vector<SpriteView> views = cook.seen();
+    const auto inBowl = std::ranges::find(views, "Burrito_Bowl_garlic.png", &SpriteView::picture);
+    EXPECT_LT(inBowl->box.size().x, 0.6f * cook.boxOf(bowl).size().x);
+}
+
+TEST(HotDog, TheBunToastsOnlyOnTheGrill)
+{
+    Cook cook;
+    reachKnife(cook);
+    cutBun(cook);
+    while (cook.sees("New_hotdog_Bun2.png"))
+        cook.tapAt(cook.boxOf("New_hotdog_Bun2.png").centre());
+    EXPECT_FALSE(cook.sees("New_Hot_Dog_Fry2.png"));
+    cook.wait(2s);
+    EXPECT_THAT(cook.boxOf("New_Hot_Dog_Fry1.png").centre(), IsNear(Vec2(568, 330)));
+}
+
+TEST(HotDog, ThePlateStaysUnderTheBunWhileItIsEaten)
+{
+    Cook cook;
+    reachMeal(cook);
+    const Rect bun = cook.boxOf("New_hotdog_Bun3.png");
+    // The front half hides the lower edge of the lettuce and the onion.
+    const auto colours = [&] {
+        return std::array{cook.colourAt(onBun(bun, -48, -37)), cook.colourAt(onBun(bun, 0, -70))};
+    };
+    const auto onScreen = colours();
+    cook.waitForStep(Eating);
+    EXPECT_EQ(colours(), onScreen);
+}
+
+TEST(HotDog, ATapOnTheMenuAlsoReachesWhatLiesUnderIt)
+{
+    Cook cook;
+    makeHotDog(cook);
+    const Vec2 onShareButton{430, 560};
+    cook.waitForTouch();
+    ASSERT_TRUE(cook.boxOf("BT_Eat Again.png").contains(onShareButton));
+    cook.takeSounds();
+    cook.tapAt(onShareButton);
+    EXPECT_THAT(cook.takeSounds(), Contains("PlayButton.mp3"));
+    EXPECT_EQ(cook.step(), Eating);
+}
