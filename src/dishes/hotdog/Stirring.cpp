@@ -70,9 +70,10 @@ void HotDogScreen::swirlPan()
 
 void HotDogScreen::restPan()
 {
-    Group{pan.panOil, pan.oilFilm}.stopAnimations();
+    const Group oil{pan.panOil, pan.oilFilm};
+    oil.stopAnimations();
+    oil.setRotation(0);
     pan.panOil.setScale(fit(0.85));
-    pan.panOil.setRotation(0);
 }
 
 void HotDogScreen::brownOnion()

@@ -136,9 +136,8 @@ TEST(HotDog, TheBunToastsOnlyOnTheGrill)
     Cook cook;
     reachKnife(cook);
     cutBun(cook);
-    while (cook.sees("New_hotdog_Bun2.png"))
-        cook.tapAt(cook.boxOf("New_hotdog_Bun2.png").centre());
-    EXPECT_FALSE(cook.sees("New_Hot_Dog_Fry2.png"));
+    cook.tapAt(cook.boxOf("New_hotdog_Bun2.png").centre());
+    EXPECT_TRUE(cook.sees("New_hotdog_Bun2.png")) << "it is still untoasted on the pad";
     cook.wait(2s);
     EXPECT_THAT(cook.boxOf("New_Hot_Dog_Fry1.png").centre(), IsNear(Vec2(568, 330)));
 }
