@@ -1,6 +1,7 @@
 #include "services/SceneManager.h"
 
 #include "app/SwitchScreen.h"
+#include "dishes/cake/CakeScreen.h"
 #include "dishes/crepes/Crepes_Screen.h"
 #include "dishes/cupcake/Cup_cake.h"
 #include "dishes/hotdog/HotDogScreen.h"
@@ -24,7 +25,10 @@ void SceneManager::OnPizzaScreen()
     switchTo<pizza::PizzaScreen>();
 }
 
-void SceneManager::OnCakeScreen() {}
+void SceneManager::OnCakeScreen()
+{
+    switchTo<cake::CakeScreen>();
+}
 
 void SceneManager::OnDoughnutScreen() {}
 

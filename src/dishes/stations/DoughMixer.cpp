@@ -49,6 +49,8 @@ bool DoughMixer::stir(Vec2 finger)
 void DoughMixer::showPhase(const MixingPhase& phase)
 {
     station.heaps.hide();
+    phase.melting.show();
+    phase.melting.animate().fadeTo(0, 0.5s);
     station.flourHeap.stopAnimations();
     station.flourHeap.setScale(fit(0.9));
     station.flourHeap.animate().frames(phase.frames, 0.3s).forever();

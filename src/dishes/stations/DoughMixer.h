@@ -10,6 +10,7 @@ struct MixingPhase
 {
     int stroke;
     std::vector<std::string> frames;
+    Group melting{}; ///< heaps that fade into the mixture, where the others vanish at once
 };
 
 /// The whisk with which the child stirs the heaps in the dough station's bowl into one.
