@@ -141,8 +141,8 @@ private:
     // Eating.cpp
     Meal describeMeal();
 
-    /// Keeps the design's proportions about the stand, so that all that belongs on it stays there in any window.
-    const Mapping onStand{fit(1, 1), at(568, 275) - fit(568, 275)};
+    /// For all that belongs on the cake stand, and must stay there in any window.
+    const Mapping onStand = about({568, 275});
 
     DoughStation station{*this,
                          {.bowlBack = "Big_Bowl1.png", .bowlFront = "Big_Bowl1_2.png", .hasSaltAndYeast = false}};

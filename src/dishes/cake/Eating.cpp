@@ -11,13 +11,15 @@ constexpr Marker cakeBiteMarkers[] = {{{707, 387}}, {{661, 435}}, {{587, 461}}, 
 
 Meal CakeScreen::describeMeal()
 {
-    // The cake's own box, and enough above it to hold the tallest figure.
-    Sprite& withinReach = addProbe({.picture = "Cream1.png", .at = onStand(562, 380)});
-    withinReach.setScale(fit(1, 300.0 / 260));
-    return {.plate = withinReach,
+    // The markers overlap so much that an eaten one could shield its neighbour until no cake was left to bite.
+    return {.plate = {finishedCake, decorations.decoOverlay},
             .layers = {pan.cakePan, finishedCake},
             .food = finishedCake,
-            .markers = {.markers = cakeBiteMarkers, .place = onStand, .picture = "Eat.png", .scale = 0.85},
+            .markers = {.markers = cakeBiteMarkers,
+                        .place = onStand,
+                        .picture = "Eat.png",
+                        .scale = 0.85,
+                        .marking = Marking::FirstMetStillUnmarked},
             .eatStep = Eating,
             .finishedStep = Eaten};
 }
