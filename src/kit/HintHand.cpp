@@ -18,6 +18,12 @@ void HintHand::show(const Hint& hint, const Mapping& place)
         .forever();
 }
 
+void HintHand::showAfterLeg(const Hint& hint, const Mapping& place)
+{
+    hide();
+    sprite.animate().moveTo(place(hint.from), hint.leg).show().moveTo(place(hint.to), hint.leg).forever();
+}
+
 bool HintHand::showFor(int step, std::span<const StepHint> table, const Mapping& place)
 {
     const auto row = std::ranges::find(table, step, &StepHint::step);

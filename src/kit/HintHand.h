@@ -29,6 +29,9 @@ public:
     void show(const Hint& hint) { show(hint, at); }
     void show(const Hint& hint, const Mapping& place);
 
+    /// As show(), but the hand spends its first leg unseen, on the way from wherever it was.
+    void showAfterLeg(const Hint& hint, const Mapping& place);
+
     /// Shows the table's hint for a step. If it has none, the hand goes on as it was and the result is false.
     bool showFor(int step, std::span<const StepHint> table) { return showFor(step, table, at); }
     bool showFor(int step, std::span<const StepHint> table, const Mapping& place);
