@@ -1,6 +1,8 @@
 #include "services/SceneManager.h"
 
 #include "app/SwitchScreen.h"
+#include "dishes/burger/BurgerScreen.h"
+#include "dishes/burger/Veg_CuttingBurger.h"
 #include "dishes/cake/CakeScreen.h"
 #include "dishes/crepes/Crepes_Screen.h"
 #include "dishes/cupcake/Cup_cake.h"
@@ -32,9 +34,15 @@ void SceneManager::OnCakeScreen()
 
 void SceneManager::OnDoughnutScreen() {}
 
-void SceneManager::OnBurgerScreen() {}
+void SceneManager::OnBurgerScreen()
+{
+    switchTo<burger::BurgerScreen>();
+}
 
-void SceneManager::OnVeg_CuttingBurger() {}
+void SceneManager::OnVeg_CuttingBurger()
+{
+    switchTo<burger::Veg_CuttingBurger>();
+}
 
 void SceneManager::OnPlayAreaSandwish() {}
 

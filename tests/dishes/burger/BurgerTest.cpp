@@ -1,0 +1,130 @@
+#include "dishes/burger/BurgerPlay.h"
+#include "support/Testing.h"
+
+using namespace support;
+using namespace burger;
+
+using BurgerPlay = OnEveryWindow;
+
+TEST_P(BurgerPlay, APattyIsMadeAndFriedByDoingWhatTheHandShows)
+{
+    chooseBunAndPatty(cook, 1, 2);
+    addIngredients(cook);
+    cook.waitForStep(AwaitStirring);
+    for (const char* heap : {"Pan_items1.png", "Pan_items2.png", "Pan_items3.png", "Pan_items4.png", "Pan_items5.png",
+                             "Pan_items6.png", "Pan_items7.png", "Pan_items9.png"})
+        EXPECT_TRUE(cook.sitsIn(heap, "Pan_25.png")) << heap;
+    EXPECT_THAT(cook.takeSounds(), IsSupersetOf({"ChooseFavouriteBurgerZelmir.mp3", "YoucollectAllItem.mp3"}));
+
+    stirMixture(cook);
+    EXPECT_FALSE(cook.sees("Pan_items2.png"));
+    shapePatty(cook);
+    EXPECT_TRUE(cook.sitsIn("burger_screen5_tikki1.png", "burger_screen5_dish.png"));
+
+    layPattyInPan(cook);
+    const Seconds start = cook.time();
+    cook.wait(4s);
+    cook.look("frying");
+    EXPECT_TRUE(cook.sitsIn("burger_screen5_tikki2.png", "Pan_1.png"));
+    EXPECT_TRUE(cook.isDrawnOver("Pan_2.png", "burger_screen5_tikki2.png"));
+    const Rect stove = cook.boxOf("Stove1.png");
+    EXPECT_LT(cook.boxOf("Pan_1.png").min.y, stove.centre().y + stove.size().y / 6) << "the pan stands on the burner";
+    cook.waitForTouch();
+    EXPECT_NEAR((cook.time() - start).count(), 16, 0.1);
+
+    cook.takeSounds();
+    takePattyFromPan(cook);
+    cook.wait(1s);
+    cook.look("fried");
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("6_bottom_icon_click.mp3", Player::hush));
+    EXPECT_TRUE(cook.sitsIn("burger_screen5_tikki4.png", "burger_screen5_dish.png"));
+    tapNext(cook);
+    EXPECT_EQ(cook.screen(), "Veg_CuttingBurger");
+    EXPECT_THAT(cook.missing(), IsEmpty());
+}
+
+TEST_P(BurgerPlay, AReadyPattyIsGrilledByDoingWhatTheHandShows)
+{
+    const bool beef = cook.window().x < 2000;
+    const char* done = beef ? "meat4_ani5.png" : "meat2_ani4.png";
+    chooseBunAndPatty(cook, 6, beef ? 1 : 3);
+    layPattyOnGrill(cook);
+    tapNext(cook);
+    EXPECT_EQ(cook.step(), AwaitTurn) << "the arrow skips nothing";
+
+    cook.followHand(cook.stepChanges());
+    cook.wait(0.7s);
+    cook.look("turning");
+    cook.waitForTouch();
+    EXPECT_TRUE(cook.sitsIn(done, "stove_4.png"));
+    takePattyOffGrill(cook);
+    cook.wait(1s);
+    cook.look("served");
+    EXPECT_TRUE(cook.sitsIn(done, "burger_screen5_dish.png"));
+
+    tapNext(cook);
+    cook.tap("Icon_Mayonnaise.png");
+    cook.waitFor("chocolate_Bun1.png");
+    EXPECT_THAT(cook.missing(), IsEmpty());
+}
+RUN_ON_EVERY_WINDOW(BurgerPlay);
+
+TEST(Burger, HasNoDeadEnd)
+{
+    EXPECT_THAT(deadEnds(dishes::burger), IsEmpty());
+}
+
+TEST(Burger, IsMadeFromTheChooserToTheLastBite)
+{
+    Cook cook;
+    makeBurger(cook);
+    cook.waitFor("BT_Eat Again.png");
+}
+
+TEST(Burger, TheCarouselStopsAtBothEnds)
+{
+    Cook cook;
+    cook.choose(dishes::burger);
+    const Seconds start = cook.time();
+    cook.waitForTouch();
+    EXPECT_NEAR((cook.time() - start).count(), 9.2, 0.1);
+    cook.takeSounds();
+    cook.tapAt({80, 275});
+    EXPECT_THAT(cook.takeSounds(), IsEmpty());
+
+    for (int taps = 0; taps < 7; ++taps)
+        tapNext(cook);
+    EXPECT_EQ(cook.takeSounds().size(), 5);
+    EXPECT_TRUE(cook.sees("burger_screen5_Burger6.png"));
+    cook.tapAt({80, 275});
+    cook.waitForTouch();
+    EXPECT_EQ(cook.count("burger_screen5_dish.png"), 1);
+    cook.tap("burger_screen5_Burger5.png");
+    cook.waitFor("whole-wheat0.png");
+}
+
+TEST(Burger, TheSpoonCannotBeSnatchedAfterTheEggBeforeItsJarHasCome)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 4);
+    reachEgg(cook);
+    cook.tapHinted("burger_screen1_item6.png");
+    cook.waitFor("Pan_items6.png");
+    cook.snatch("spoone.png");
+    EXPECT_THAT(cook.boxOf("burger_screen1_item7.png").centre(), IsNear(Vec2(920, 320)));
+}
+
+TEST(Burger, APattyCaughtInMidTurnKeepsItsShape)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 1);
+    layPattyOnGrill(cook);
+    const Vec2 size = cook.boxOf("meat4_ani1.png").size();
+    cook.drag({930, 205}, {520, 250}); // over the patty's edge, where a tap turns it
+    cook.tapAt({700, 100});
+    ASSERT_EQ(cook.step(), Turned);
+    cook.tapAt(cook.boxOf("food-tong1.png").centre());
+    cook.drag({400, 300}, {390, 300});
+    ASSERT_EQ(cook.step(), OffGrill);
+    EXPECT_NEAR(cook.boxOf("meat4_ani2.png").size().x, size.x, 6);
+}
