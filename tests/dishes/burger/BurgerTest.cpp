@@ -27,6 +27,8 @@ TEST_P(BurgerPlay, APattyIsMadeAndFriedByDoingWhatTheHandShows)
     cook.look("frying");
     EXPECT_TRUE(cook.sitsIn("burger_screen5_tikki2.png", "Pan_1.png"));
     EXPECT_TRUE(cook.isDrawnOver("Pan_2.png", "burger_screen5_tikki2.png"));
+    const char* bubbles = cook.sees("BurgarBuble_1.png") ? "BurgarBuble_1.png" : "BurgarBuble_2.png";
+    EXPECT_TRUE(cook.sitsIn(bubbles, "Pan_1.png"));
     const Rect stove = cook.boxOf("Stove1.png");
     EXPECT_LT(cook.boxOf("Pan_1.png").min.y, stove.centre().y + stove.size().y / 6) << "the pan stands on the burner";
     cook.waitForTouch();
@@ -112,6 +114,20 @@ TEST(Burger, TheSpoonCannotBeSnatchedAfterTheEggBeforeItsJarHasCome)
     cook.waitFor("Pan_items6.png");
     cook.snatch("spoone.png");
     EXPECT_THAT(cook.boxOf("burger_screen1_item7.png").centre(), IsNear(Vec2(920, 320)));
+}
+
+TEST(Burger, OnlyStrokesInThePanStirIt)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 4);
+    addIngredients(cook);
+    cook.tapHinted("Pan_items1.png");
+    cook.drag({100, 100}, {200, 100});
+
+    int strokes = 0;
+    for (cook.down({620, 330}); cook.step() == Stirring && strokes < 1000;)
+        cook.move({620, ++strokes % 2 == 0 ? 330 : 340});
+    EXPECT_EQ(strokes, 500);
 }
 
 TEST(Burger, APattyCaughtInMidTurnKeepsItsShape)
