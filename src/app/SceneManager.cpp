@@ -8,6 +8,8 @@
 #include "dishes/cupcake/Cup_cake.h"
 #include "dishes/hotdog/HotDogScreen.h"
 #include "dishes/pizza/PizzaScreen.h"
+#include "dishes/sandwich/PlayAreaSandwish.h"
+#include "dishes/sandwich/Veg_Cutting.h"
 #include "dishes/waffles/Waffles_Screen.h"
 #include "shell/ChooseBunch.h"
 #include "shell/MainMenu.h"
@@ -44,9 +46,15 @@ void SceneManager::OnVeg_CuttingBurger()
     switchTo<burger::Veg_CuttingBurger>();
 }
 
-void SceneManager::OnPlayAreaSandwish() {}
+void SceneManager::OnPlayAreaSandwish()
+{
+    switchTo<sandwich::PlayAreaSandwish>();
+}
 
-void SceneManager::OnVeg_Cutting() {}
+void SceneManager::OnVeg_Cutting()
+{
+    switchTo<sandwich::Veg_Cutting>();
+}
 
 void SceneManager::OnHotDogScreen()
 {

@@ -1,0 +1,111 @@
+#include "dishes/sandwich/Veg_Cutting.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace sandwich
+{
+namespace
+{
+constexpr int stickKinds = 5;
+constexpr Vec2 stickPlaces[] = {{510, 545}, {675, 495}, {585, 425}, {467, 455}};
+} // namespace
+
+Veg_Cutting::Sticks Veg_Cutting::makeSticks()
+{
+    std::vector<Sprite*> icons;
+    Vec2 slot{340, 550};
+    for (int kind = 1; kind <= stickKinds; ++kind, slot.x += 115)
+        icons.push_back(&add({.picture = numbered("Icon_stick", kind), .at = about({568, 550})(slot), .hidden = true}));
+
+    Sticks made{.stickIcons = icons, .stickMarker = add({.picture = "case.png", .hidden = true})};
+    for (const Vec2 place : stickPlaces)
+        made.stickSlots.push_back({add({.picture = "stick1.png", .hidden = true}), place});
+
+    // The knife passes in front of the first and the last stick, and behind the two between.
+    for (Sprite* nearer : {&cutKnife, &made.stickSlots[1].sprite, &made.stickSlots[2].sprite})
+        nearer->setZ(0);
+    return made;
+}
+
+void Veg_Cutting::CallStick()
+{
+    topSlice.animate().wait(0.5s).moveTo(byBread(569, 360), 0.9s).then([this] { LoadPin(); });
+    bottomSlice.animate().wait(0.5s).moveTo(byBread(568, 280), 0.9s);
+    stickPanel.setScale(fit(0.9, 1));
+    stickPanel.show();
+    for (Sprite* icon : sticks.stickIcons)
+        icon->show();
+}
+
+/// The marker pulses at the last place that is not done. The hand asks for more sticks, or else for that one's push.
+void Veg_Cutting::LoadPin()
+{
+    const auto due =
+        std::find_if_not(sticks.stickSlots.rbegin(), sticks.stickSlots.rend(), std::mem_fn(&Stick::pushed));
+    hideStickMarker();
+    if (due == sticks.stickSlots.rend())
+        return;
+
+    sticks.stickMarker.setPosition(byBread(due->place) + fit(0, -80));
+    sticks.stickMarker.animate().show().scaleTo(fit(0.85), 0.3s).scaleTo(fit(), 0.3s).forever();
+    if (allSticksPlaced())
+        hand.show({due->place - Vec2(110, 0), due->place - Vec2(60, 0), 0.6s}, byBread);
+    else
+        hand.show({{240, 550}, {190, 550}, 0.6s}, about({568, 550}));
+}
+
+void Veg_Cutting::hideStickMarker() const
+{
+    sticks.stickMarker.stopAnimations();
+    sticks.stickMarker.setScale(fit());
+    sticks.stickMarker.hide();
+}
+
+bool Veg_Cutting::allSticksPlaced() const
+{
+    return sticks.stickSlots.back().kind != Stick::none;
+}
+
+/// Two of the places lie under the icons, so an icon with nowhere to send a stick leaves the tap to them.
+bool Veg_Cutting::tapStickIcon()
+{
+    const auto icon = std::ranges::find_if(sticks.stickIcons, [this](const Sprite* each) { return tapped(*each); });
+    if (icon == sticks.stickIcons.end() || allSticksPlaced())
+        return false;
+    hand.hide();
+
+    Stick& stick = *std::ranges::find(sticks.stickSlots, Stick::none, &Stick::kind);
+    stick.kind = static_cast<int>(icon - sticks.stickIcons.begin()) + 1;
+    stick.sprite.setPicture(numbered("stick", stick.kind));
+    stick.sprite.setPosition((*icon)->position());
+    stick.sprite.setScale(fit(0.65));
+    stick.sprite.animate().show().scaleTo(fit(), 1s).with().moveTo(byBread(stick.place), 1s).then([this] {
+        hand.hide();
+    });
+    return true;
+}
+
+bool Veg_Cutting::tapStick()
+{
+    const auto stick = std::ranges::find_if(sticks.stickSlots,
+                                            [this](const Stick& each) { return !each.pushed && tapped(each.sprite); });
+    if (stick == sticks.stickSlots.end())
+        return false;
+    stick->pushed = true;
+    if (&*stick == &sticks.stickSlots.back())
+        hideStickMarker();
+    if (allSticksPlaced())
+        hand.hide();
+
+    stick->sprite.stopAnimations(); // it may still be flying
+    stick->sprite.setPicture("stick" + std::to_string(stick->kind) + "_Cut.png");
+    Timeline& push = stick->sprite.animate().moveTo(byBread(stick->place) + fit(0, -40), 0.65s);
+    push.with().scaleTo(fit(), 0.65s).wait(1s);
+    if (std::ranges::all_of(sticks.stickSlots, &Stick::pushed))
+        push.then([this] { CallCutting_Sandwish(); });
+    else
+        push.then([this] { LoadPin(); });
+    return true;
+}
+} // namespace sandwich
