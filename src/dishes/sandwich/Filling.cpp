@@ -42,12 +42,13 @@ void Veg_Cutting::finishVegetables()
 
 Veg_Cutting::Cheese Veg_Cutting::makeCheese()
 {
-    return {
-        .cheeseBowl = add({.picture = "bowl_empty111.png", .at = at(1350, 340)}),
-        .cheeseSlice = add({.picture = "cheeese22.png", .at = byBread(675, 530), .scale = 0.1, .hidden = true}),
-        .cheeseLayer = addTo(
-            bottomSlice,
-            {.picture = "cheeese11.png", .at = {205, 220}, .scale = 0, .z = VegetablePanel::topZ + 1, .hidden = true})};
+    return {.cheeseBowl = add({.picture = "bowl_empty111.png", .at = at(1350, 340)}),
+            .cheeseSlice = add({.picture = "cheeese22.png", .at = byBread(675, 530), .scale = 0.1, .hidden = true}),
+            .cheeseLayer = addTo(bottomSlice, {.picture = "cheeese11.png",
+                                               .at = {205, 220},
+                                               .scale = 0,
+                                               .z = VegetablePanel::sliceZ + 1,
+                                               .hidden = true})};
 }
 
 void Veg_Cutting::InstructionCall1()

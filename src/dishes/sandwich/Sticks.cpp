@@ -15,8 +15,11 @@ Veg_Cutting::Sticks Veg_Cutting::makeSticks()
 {
     std::vector<Sprite*> icons;
     Vec2 slot{340, 550};
-    for (int kind = 1; kind <= stickKinds; ++kind, slot.x += 115)
+    for (int kind = 1; kind <= stickKinds; ++kind)
+    {
         icons.push_back(&add({.picture = numbered("Icon_stick", kind), .at = about({568, 550})(slot), .hidden = true}));
+        slot.x += 115;
+    }
 
     Sticks made{.stickIcons = icons, .stickMarker = add({.picture = "case.png", .hidden = true})};
     for (const Vec2 place : stickPlaces)

@@ -82,7 +82,6 @@ bool VegetablePanel::tap()
             continue;
         portion.added = true;
         drop(portion);
-        restack(portion);
         return true;
     }
     return false;
@@ -94,26 +93,13 @@ void VegetablePanel::drop(const Portion& portion) const
     for (std::size_t index = 0; index <= middleSlice; ++index)
     {
         const Fall fall = portion.vegetable.fall(index);
-        Timeline& way = portion.vegSlices[index]->animate();
+        Sprite& slice = *portion.vegSlices[index];
+        slice.setZ(sliceZ); // over all that fell before it
+        Timeline& way = slice.animate();
         way.show().moveTo(fall.landing, 0.5s).moveTo(fall.rest, portion.vegetable.settling);
         if (index == middleSlice)
             way.then(praise(), onLanded);
     }
-}
-
-/// The new slices come to lie on top, but for the middle one, which is tucked in among the others.
-/// The panel's last vegetable covers all the rest.
-void VegetablePanel::restack(const Portion& newest) const
-{
-    const bool coversAll = &newest == &portions.back();
-    for (auto other = portions.rbegin(); other != portions.rend(); ++other)
-        if (&*other > &newest || coversAll)
-            for (Sprite* slice : other->vegSlices)
-                slice->setZ(topZ - 1);
-
-    for (Sprite* slice : newest.vegSlices)
-        if (slice != newest.vegSlices[middleSlice] || coversAll)
-            slice->setZ(topZ);
 }
 
 bool VegetablePanel::allAdded() const

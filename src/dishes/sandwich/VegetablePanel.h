@@ -20,8 +20,7 @@ public:
     [[nodiscard]] bool allAdded() const;
     void leave() const;
 
-    /// The highest z of a slice on the bread.
-    static constexpr int topZ = 3;
+    static constexpr int sliceZ = 3;
 
 private:
     struct Portion
@@ -33,7 +32,6 @@ private:
     };
 
     void drop(const Portion& portion) const;
-    void restack(const Portion& newest) const;
 
     Sprite& vegPanel;
     std::vector<Portion> portions;

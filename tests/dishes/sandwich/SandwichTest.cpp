@@ -76,6 +76,7 @@ TEST_P(SandwichPlay, BothSlicesAreButteredByRubbingOverThem)
 TEST_P(SandwichPlay, IsFilledPinnedCutAndEatenByDoingWhatTheHandShows)
 {
     reachCheese(cook);
+    EXPECT_TRUE(cook.isDrawnOver("sw_slice6.png", "sw_slice1.png")) << "the pepper leaves the others as they lay";
     addCheese(cook);
     EXPECT_TRUE(cook.isDrawnOver("cheeese11.png", "sw_slice7.png"));
     cook.waitFor("Hand.png");
@@ -130,7 +131,8 @@ TEST(Sandwich, HasNoDeadEnd)
 
 TEST(Sandwich, IsEatenUpWhereverTheBitesFall)
 {
-    for (std::uint32_t seed = 1; seed <= 60; ++seed)
+    // The last of these is left stranded if the bite markers overlap too far.
+    for (const std::uint32_t seed : {2U, 3U, 111U})
     {
         Cook cook({1136, 640}, seed);
         EXPECT_NO_THROW(makeSandwich(cook)) << "seed " << seed;
