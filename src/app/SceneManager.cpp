@@ -6,6 +6,7 @@
 #include "dishes/cake/CakeScreen.h"
 #include "dishes/crepes/Crepes_Screen.h"
 #include "dishes/cupcake/Cup_cake.h"
+#include "dishes/gingerbread/Gingerbread.h"
 #include "dishes/hotdog/HotDogScreen.h"
 #include "dishes/pizza/PizzaScreen.h"
 #include "dishes/sandwich/PlayAreaSandwish.h"
@@ -66,7 +67,10 @@ void SceneManager::OnCup_cake()
     switchTo<cupcake::Cup_cake>();
 }
 
-void SceneManager::OnGingerbread() {}
+void SceneManager::OnGingerbread()
+{
+    switchTo<gingerbread::Gingerbread>();
+}
 
 void SceneManager::OnCrepes_Screen()
 {
