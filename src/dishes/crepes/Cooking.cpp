@@ -4,22 +4,25 @@ namespace crepes
 {
 Crepes_Screen::Hob Crepes_Screen::makeHob()
 {
-    return {.stove = add({.picture = "Stove.png", .at = station.wings(-200, 220)}),
+    Sprite& stove = add({.picture = "Stove.png", .at = station.wings(-200, 220)});
+    return {.stove = {.body = stove,
+                      .flame = addTo(stove, {.picture = "Stove3.png", .at = {117, 123}, .scale = 0.6, .hidden = true}),
+                      .knob = addTo(stove, {.picture = "Stove1_Bt.png", .at = {280, 43}})},
             .pan = add({.picture = "Pan.png", .at = station.wings(-230, 397)}),
-            .oil = add({.picture = "Oil1_Bowl_1.png", .at = station.wings(-170, 205), .scale = 0.85})};
+            .oil = {*this, station.wings(-170, 205)}};
 }
 
 void Crepes_Screen::callStove()
 {
     station.bowl.animate().moveTo(place(868, 280), 0.35s).with().scaleTo(fit(0.7), 0.35s);
-    hob.stove.animate().moveTo(place(500, 300), 0.7s).then(hint());
+    hob.stove.body.animate().moveTo(place(500, 300), 0.7s).then(hint());
 }
 
 bool Crepes_Screen::tapHob()
 {
-    if (station.accept(hob.knob, AwaitKnob, Lighting))
+    if (station.accept(hob.stove.knob, AwaitKnob, Lighting))
         lightStove();
-    else if (station.accept(hob.oil, AwaitOil, PouringOil))
+    else if (station.accept(hob.oil.body, AwaitOil, PouringOil))
         pourOil();
     else if (station.accept(spoon.sprite, AwaitSpoon, Spooning))
         spoonBatter();
@@ -30,21 +33,19 @@ bool Crepes_Screen::tapHob()
 
 void Crepes_Screen::lightStove()
 {
-    hob.flame.animate().frames({"Stove4.png", "Stove3.png"}, 0.2s).forever();
-    hob.flame.animate().wait(0.25s).show();
-    hob.knob.animate().rotateTo(90, 0.25s).then(station.sparkle(), finishStep());
+    hob.stove.light(90, 0.2s).then(station.sparkle(), finishStep());
 }
 
 void Crepes_Screen::callPan()
 {
     hob.pan.animate().moveTo(place(386, 397), 0.45s);
-    hob.oil.animate().wait(0.15s).moveTo(place(170, 265), 0.45s).then(hint());
+    hob.oil.body.animate().wait(0.15s).moveTo(place(170, 265), 0.45s).then(hint());
 }
 
 void Crepes_Screen::pourOil()
 {
     constexpr batter::Pour drizzle{.tilt = {{570, 557}, -60}, .size = 0.55f, .start = 0.61s, .growFor = 2s};
-    Timeline& pouring = station.tip({hob.oil, hob.oilStream}, hob.oilInPan, drizzle);
+    Timeline& pouring = station.tip({hob.oil.body, hob.oil.stream}, hob.oilInPan, drizzle);
     pouring.moveTo(place(170, 205), 0.45s).moveTo(station.wings(-170, 205), 0.45s).then(finishStep());
 }
 
@@ -73,7 +74,7 @@ void Crepes_Screen::clearHob()
 {
     hob.pan.stopAnimations(); // the smoke
     hob.pan.animate().moveTo(station.wings(-300, 397), 0.7s);
-    hob.stove.animate().moveTo(station.wings(-200, 300), 0.7s);
+    hob.stove.body.animate().moveTo(station.wings(-200, 300), 0.7s);
     animate().wait(0.5s).then([this] { Ads_LoadingCall(); });
 }
 } // namespace crepes

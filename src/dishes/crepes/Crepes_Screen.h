@@ -2,6 +2,7 @@
 
 #include "dishes/crepes/Step.h"
 #include "dishes/stations/BatterSpoon.h"
+#include "dishes/stations/GasStove.h"
 #include "kit/EatingStage.h"
 
 namespace crepes
@@ -29,15 +30,11 @@ private:
 
     struct Hob
     {
-        Sprite& stove;
-        Sprite& flame = addTo(stove, {.picture = "Stove3.png", .at = {117, 123}, .scale = 0.6, .hidden = true});
-        Sprite& knob = addTo(stove, {.picture = "Stove1_Bt.png", .at = {280, 43}});
+        GasStove stove;
         Sprite& pan;
         Sprite& oilInPan = addTo(pan, {.picture = "HotDog_Oil_Pan4.png", .at = {275, 75}, .scale = 0, .opacity = 100});
         Sprite& batterInPan = addTo(pan, {.picture = "Pan1_Flore.png", .at = {275, 75}, .scale = 0});
-        Sprite& oil;
-        Sprite& oilStream =
-            addTo(oil, {.picture = "oil0_Dhare_1.png", .at = {-50, 205}, .rotation = 60, .hidden = true});
+        OilCruet oil;
     };
 
     struct Table
