@@ -6,6 +6,7 @@
 #include "dishes/cake/CakeScreen.h"
 #include "dishes/crepes/Crepes_Screen.h"
 #include "dishes/cupcake/Cup_cake.h"
+#include "dishes/doughnut/DoughnutScreen.h"
 #include "dishes/gingerbread/Gingerbread.h"
 #include "dishes/hotdog/HotDogScreen.h"
 #include "dishes/pizza/PizzaScreen.h"
@@ -35,7 +36,10 @@ void SceneManager::OnCakeScreen()
     switchTo<cake::CakeScreen>();
 }
 
-void SceneManager::OnDoughnutScreen() {}
+void SceneManager::OnDoughnutScreen()
+{
+    switchTo<doughnut::DoughnutScreen>();
+}
 
 void SceneManager::OnBurgerScreen()
 {
