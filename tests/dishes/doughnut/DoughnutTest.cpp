@@ -92,6 +92,26 @@ TEST_P(DoughnutPlay, TheMilkReachesTheBowlAndTheRingsComeOutOfTheirHoles)
     const Vec2 hole = sheet.centre() + sheet.size() * Vec2(-90, 12) / Vec2(420, 320);
     EXPECT_THAT(cook.boxOf("Flour_Rolling_Cut5.png").centre(), IsNear(hole));
 }
+
+TEST_P(DoughnutPlay, TheSameSevenBitesClearThePlateOnAnyWindow)
+{
+    rollSheet(cook);
+    cutRings(cook);
+    fryRings(cook);
+    drainDoughnuts(cook);
+    coatDoughnuts(cook);
+    cook.waitFor("Alert_Task.png");
+    cook.waitForTouch();
+
+    const Rect plate = cook.boxOf("burger_screen7_Plet.png");
+    const float scale = cook.boxOf("BT_setting.png").size().x / 72;
+    for (const Vec2 bite : {Vec2(-150, 25), {-78, 43}, {10, 61}, {81, 47}, {137, 31}, {98, -17}, {29, -5}})
+    {
+        EXPECT_TRUE(cook.canTouch()) << "the menu opens only after the last bite";
+        cook.tapAt(plate.centre() + bite * scale);
+    }
+    cook.waitFor("BT_Eat Again.png");
+}
 RUN_ON_EVERY_WINDOW(DoughnutPlay);
 
 TEST(Doughnut, HasNoDeadEnd)
