@@ -6,6 +6,13 @@
 
 namespace engine
 {
+Group Group::operator+(const Group& other) const
+{
+    Group both = *this;
+    both.nodes.insert(both.nodes.end(), other.begin(), other.end());
+    return both;
+}
+
 Timeline& Group::animate() const
 {
     return runtime().animator.start(nodes);

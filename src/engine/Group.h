@@ -17,6 +17,9 @@ public:
 
     void add(Node& node) { nodes.push_back(&node); }
 
+    /// This group's members, and after them the other's.
+    [[nodiscard]] Group operator+(const Group& other) const;
+
     /// One timeline that takes every member through the same steps.
     Timeline& animate() const;
     void stopAnimations() const;

@@ -27,6 +27,13 @@ Timeline& Timeline::moveTo(Vec2 point, Seconds time)
     return jumpTo(point, 0, time);
 }
 
+Timeline& Timeline::moveThrough(const std::vector<Vec2>& points, Seconds each)
+{
+    for (const Vec2 point : points)
+        moveTo(point, each);
+    return *this;
+}
+
 Timeline& Timeline::jumpTo(Vec2 point, float height, Seconds time)
 {
     return add(time, [=](Node& node) {

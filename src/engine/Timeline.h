@@ -28,6 +28,8 @@ public:
 
     Timeline& wait(Seconds time);
     Timeline& moveTo(Vec2 point, Seconds time);
+    /// Moves to each point in turn, taking the same time for every leg.
+    Timeline& moveThrough(const std::vector<Vec2>& points, Seconds each);
     /// A parabola of the given height over the straight line to the point.
     Timeline& jumpTo(Vec2 point, float height, Seconds time);
     Timeline& scaleTo(Vec2 factors, Seconds time);

@@ -36,3 +36,8 @@ Callback Cues::instruct() const
 {
     return [this] { dish.InstructionCall(); };
 }
+
+Callback Cues::coverUp() const
+{
+    return [this] { dish.Ads_LoadingCall(); };
+}

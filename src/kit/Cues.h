@@ -24,6 +24,8 @@ public:
     [[nodiscard]] Callback finishStep() const;
     /// InstructionCall()
     [[nodiscard]] Callback instruct() const;
+    /// Ads_LoadingCall()
+    [[nodiscard]] Callback coverUp() const;
 
 private:
     DishScreen& dish;

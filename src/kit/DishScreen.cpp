@@ -74,6 +74,12 @@ void DishScreen::playStep(int busyStep)
     TouchEnable(false);
 }
 
+void DishScreen::playStep(int busyStep, const Group& item)
+{
+    item.stopAnimations();
+    playStep(busyStep);
+}
+
 void DishScreen::returnControl()
 {
     hand.hide();

@@ -16,11 +16,8 @@ EatingStage::EatingStage(DishScreen& owner, Meal description) :
 
 void EatingStage::serve()
 {
-    Group scene{screen.background};
-    for (Node* layer : meal.layers)
-        scene.add(*layer);
     meal.food.show();
-    screen.canvas.CaptureState(scene);
+    screen.canvas.CaptureState(Group{screen.background} + meal.layers);
     meal.food.hide();
 
     markers.reset();

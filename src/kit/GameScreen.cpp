@@ -14,6 +14,14 @@ void GameScreen::onKeyReleased(engine::Key key)
         BackKeyHandler();
 }
 
+std::optional<std::size_t> GameScreen::tappedAmong(const std::vector<Sprite*>& row) const
+{
+    for (std::size_t place = 0; place < row.size(); ++place)
+        if (tapped(*row[place]))
+            return place;
+    return std::nullopt;
+}
+
 void GameScreen::CallPartical(Vec2 point, std::string_view plist)
 {
     BurstStyle style = burstStyle(plist);
@@ -30,10 +38,4 @@ void GameScreen::addBurst(Node& parent, Vec2 point, std::string_view plist, cons
     burst.setPosition(point);
     burst.setScale(style.scale);
     burst.animate().wait(style.life).remove();
-}
-
-void GameScreen::hushAndClick()
-{
-    SoundStop();
-    CallSound("PlayButton.mp3");
 }

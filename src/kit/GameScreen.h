@@ -7,6 +7,7 @@
 #include <concepts>
 #include <memory>
 #include <new>
+#include <optional>
 
 /// How a screen shows a burst of particles.
 struct BurstStyle
@@ -40,6 +41,9 @@ public:
     /// Whether the present tap lies in the box of a node that is not hidden.
     [[nodiscard]] bool tapped(const Node& node) const { return node.isVisible() && node.covers(touchPoint); }
 
+    /// The place in the row of the first sprite that the present tap is on.
+    [[nodiscard]] std::optional<std::size_t> tappedAmong(const std::vector<Sprite*>& row) const;
+
     /// A burst of particles at a point of the window, which removes itself.
     void CallPartical(Vec2 point, std::string_view plist);
 
@@ -55,9 +59,6 @@ protected:
     [[nodiscard]] virtual BurstStyle burstStyle(std::string_view /*plist*/) const { return {}; }
 
     static void addBurst(Node& parent, Vec2 point, std::string_view plist, const BurstStyle& style);
-
-    /// What leaving a screen, or one of its pages, sounds like.
-    static void hushAndClick();
 
 private:
     void onTouchesBegan(Vec2 point) final;

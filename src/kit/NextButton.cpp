@@ -11,6 +11,14 @@ void NextButton::offer(Seconds rest)
     sprite.animate().wait(rest).show().scaleTo(screen.fit(0.9), 0.5s).scaleTo(screen.fit(), 0.5s).forever();
 }
 
+void NextButton::pulse(double size, Seconds each)
+{
+    sprite.stopAnimations();
+    sprite.setScale(screen.fit());
+    sprite.show();
+    screen.bounce(sprite, size, each).forever();
+}
+
 void NextButton::withdraw()
 {
     sprite.stopAnimations();

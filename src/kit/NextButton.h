@@ -10,6 +10,8 @@ public:
 
     /// Shows the button after a rest, and has it pulse with the same rest between beats.
     void offer(Seconds rest);
+    /// Shows the button at once, pulsing to that size and back without a rest.
+    void pulse(double size, Seconds each);
     void withdraw();
 
     [[nodiscard]] bool tapped() const { return screen.tapped(sprite); }

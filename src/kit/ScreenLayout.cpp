@@ -10,6 +10,12 @@ bool isTablet(const ScreenLayout& layout, float side, std::initializer_list<floa
 }
 } // namespace
 
+std::vector<engine::Vec2> Mapping::path(std::vector<engine::Vec2> points) const
+{
+    std::ranges::transform(points, points.begin(), *this);
+    return points;
+}
+
 ScreenLayout::ScreenLayout(engine::Vec2 window) :
     windowWidth(window.x),
     windowHeight(window.y),

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 
 #include <initializer_list>
+#include <vector>
 
 /// Turns a point of the 1136 x 640 design space into a point of the window.
 struct Mapping
@@ -12,6 +13,8 @@ struct Mapping
 
     [[nodiscard]] engine::Vec2 operator()(engine::Vec2 point) const { return point * factors + shift; }
     [[nodiscard]] engine::Vec2 operator()(float x, float y) const { return (*this)({x, y}); }
+
+    [[nodiscard]] std::vector<engine::Vec2> path(std::vector<engine::Vec2> points) const;
 
     /// The same mapping moved by so many window pixels, if the condition holds.
     [[nodiscard]] Mapping shiftedIf(bool condition, engine::Vec2 pixels) const
@@ -32,6 +35,13 @@ struct ScreenLayout
 
     /// Keeps the design's proportions. On a wide window, design x = `anchor` lands where stretching would put it.
     [[nodiscard]] Mapping keepingAspect(float anchor) const;
+
+    /// For points beyond the design's sides, which such a mapping would leave in view on a wide window: it keeps
+    /// its heights, and stretches x.
+    [[nodiscard]] Mapping wingsOf(const Mapping& place) const
+    {
+        return {{scaleX, place.factors.y}, {0, place.shift.y}};
+    }
 
     /// Whether this is a tablet whose width, or either side, is exactly one of these.
     /// A wide window such as 1366 x 768 shares a number with a tablet, but is none.

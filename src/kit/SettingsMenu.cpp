@@ -69,8 +69,7 @@ bool SettingsMenu::tap()
 
 void SettingsMenu::press(Sprite& button)
 {
-    SoundStop();
-    CallSound("PlayButton.mp3");
+    hushAndClick();
     MenuAnimation();
     bounce(button);
 }

@@ -7,6 +7,14 @@ std::string numbered(std::string_view stem, int number)
     return std::string(stem) + std::to_string(number) + ".png";
 }
 
+std::vector<std::string> numbered(std::string_view stem, std::initializer_list<int> numbers)
+{
+    std::vector<std::string> pictures;
+    for (const int number : numbers)
+        pictures.push_back(numbered(stem, number));
+    return pictures;
+}
+
 Staging::Staging(Node& screenNode) : layout(engine::runtime().windowSize), root(screenNode) {}
 
 Sprite& Staging::add(const Prop& prop) const
@@ -44,4 +52,11 @@ Sprite& Staging::addBackdrop(std::string_view picture, int z) const
 Timeline& Staging::bounce(Node& button, double dip, Seconds each, double rest) const
 {
     return button.animate().scaleTo(fit(dip), each).scaleTo(fit(rest), each);
+}
+
+Timeline& Staging::beckon(Timeline& timeline, double dip, Seconds each, double rest) const
+{
+    for (const double size : {dip, rest, dip, rest})
+        timeline.scaleTo(fit(size), each);
+    return timeline;
 }

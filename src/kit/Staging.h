@@ -21,6 +21,7 @@ struct Prop
 
 /// The name of a picture in a series: numbered("Veg_use", 3) is "Veg_use3.png".
 [[nodiscard]] std::string numbered(std::string_view stem, int number);
+[[nodiscard]] std::vector<std::string> numbered(std::string_view stem, std::initializer_list<int> numbers);
 
 /// The words for setting things out on a screen so that they fit any window.
 class Staging
@@ -51,6 +52,8 @@ public:
 
     /// Dips a button that was tapped and lets it spring back, taking `each` for either half.
     Timeline& bounce(Node& button, double dip, Seconds each, double rest = 1) const;
+    /// Adds two such dips to a timeline, to draw the eye.
+    Timeline& beckon(Timeline& timeline, double dip, Seconds each, double rest = 1) const;
 
 private:
     Node& root;

@@ -14,6 +14,12 @@ void SoundStop()
     runtime().audio.stopEffects();
 }
 
+void hushAndClick()
+{
+    SoundStop();
+    CallSound("PlayButton.mp3");
+}
+
 namespace music
 {
 constexpr const char* settingName = "SoundOn";

@@ -8,6 +8,9 @@ void CallSound(std::string_view file);
 /// Stops every effect and leaves the music alone.
 void SoundStop();
 
+/// What a button that leaves a screen or turns a page sounds like.
+void hushAndClick();
+
 /// The player's saved choice, and the main tune that follows it.
 namespace music
 {

@@ -100,10 +100,7 @@ void BurgerScreen::offerNext(Step awaited)
 {
     step = awaited;
     returnControl();
-    Sprite& button = nextButton.sprite;
-    button.setScale(fit());
-    button.setOpacity(ItemCarousel::live);
-    button.show();
-    bounce(button, 0.85, 0.3s).forever();
+    nextButton.sprite.setOpacity(ItemCarousel::live);
+    nextButton.pulse(0.85, 0.3s);
 }
 } // namespace burger

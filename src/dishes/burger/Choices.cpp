@@ -51,9 +51,7 @@ void BurgerScreen::bringInBun()
         nextButton.withdraw();
     });
 
-    Timeline& beckon = bun.knife.animate().show().moveTo(centred(980, 255), 1s);
-    for (const double size : {0.85, 1.0, 0.85, 1.0, 0.85})
-        beckon.scaleTo(fit(size), 0.25s);
+    beckon(bun.knife.animate().show().moveTo(centred(980, 255), 1s), 0.85, 0.25s).scaleTo(fit(0.85), 0.25s);
 
     const Bun chosen = bunNumber(IsBurger_Index);
     bun.bunWhole.setPicture(chosen.whole);
@@ -73,9 +71,8 @@ bool BurgerScreen::tapKnife()
     bun.knife.stopAnimations();
     bun.knife.setScale(fit());
 
-    Timeline& sawing = bun.knife.animate();
-    for (const Vec2 point : {Vec2{655, 115}, {555, 175}, {395, 95}, {360, 200}})
-        sawing.moveTo(centred(point), 1s);
+    Timeline& sawing =
+        bun.knife.animate().moveThrough(centred.path({{655, 115}, {555, 175}, {395, 95}, {360, 200}}), 1s);
     sawing.then(burst(centred(568, 370), "endPart.plist"), praise()).moveTo(centred(145, 250), 1s);
 
     bun.bunWhole.animate().wait(5s).hide();

@@ -78,11 +78,7 @@ void Veg_CuttingBurger::fillSpoon(Vec2 finger)
 
 void Veg_CuttingBurger::CaptureStateMayonise()
 {
-    Group scene{background, bunBase};
-    for (const Group& part : {mayonnaise.bowl, panel.layers})
-        for (Node* layer : part)
-            scene.add(*layer);
-    canvas.CaptureState(scene);
+    canvas.CaptureState(Group{background, bunBase} + mayonnaise.bowl + panel.layers);
     mayonnaise.mayonnaiseReveal.show();
 }
 

@@ -56,8 +56,6 @@ std::optional<Topping> ToppingPanel::tap()
 
 void ToppingPanel::unlockNext(Seconds delay)
 {
-    Timeline& waking = icons.at(due)->animate().wait(delay).fadeTo(unlocked, 0.1s);
-    for (const double size : {0.6, 0.7, 0.6, 0.7})
-        waking.scaleTo(fit(size), 0.2s);
+    beckon(icons.at(due)->animate().wait(delay).fadeTo(unlocked, 0.1s), 0.6, 0.2s, 0.7);
 }
 } // namespace burger

@@ -22,9 +22,8 @@ bool CakeScreen::tapBowl()
 {
     if (!tapped(station.panBack, AwaitBowl))
         return false;
-    playStep(FillingPan);
+    playStep(FillingPan, station.panWithDough);
     CallSound("10 - tools selcet.mp3");
-    station.panWithDough.stopAnimations(); // a bowl that is still sliding would be pulled back from over the pan
 
     const auto tip = [this](const Group& layers, double scale) -> Timeline& {
         return layers.animate().moveTo(at(525, 500), 0.5s).with().scaleTo(fit(scale), 0.5s).rotateBy(30, 0.2s);
@@ -79,6 +78,6 @@ bool CakeScreen::tapOven()
 void CakeScreen::leaveOven()
 {
     playStep(ChoosingCream);
-    oven.leave({1500, 380}, 1.5s).then([this] { Ads_LoadingCall(); });
+    oven.leave({1500, 380}, 1.5s).then(coverUp());
 }
 } // namespace cake

@@ -24,14 +24,6 @@ constexpr Flavour flavours[] = {
      .baked = "Pan_OvenCake_vanilla3.png",
      .onStand = "Vanilla1.png"},
 };
-
-std::vector<std::string> series(std::string_view stem, std::initializer_list<int> numbers)
-{
-    std::vector<std::string> pictures;
-    for (const int number : numbers)
-        pictures.push_back(numbered(stem, number));
-    return pictures;
-}
 } // namespace
 
 Sprite& CakeScreen::makeFlavourInBowl()
@@ -78,7 +70,7 @@ void CakeScreen::Chng_Btl(Sprite& bottle)
     bottle.setPicture(flavour.openBottle);
     bottle.animate().wait(1s).rotateTo(0, 0.2s).moveTo(at(flavour.home), 0.5s);
 
-    const std::vector<std::string> drips = series(flavour.drip, {1, 2, 3, 1, 2, 3});
+    const std::vector<std::string> drips = numbered(flavour.drip, {1, 2, 3, 1, 2, 3});
     Sprite& drip = addTo(bottle, {.picture = drips.front(), .at = {-29, 158}, .rotation = 60, .hidden = true});
     drip.animate().wait(0.1s).show();
     drip.animate().frames(drips, 0.18s).remove();
@@ -93,9 +85,9 @@ void CakeScreen::ShowBlender()
         bottle.sprite.animate().moveTo(at(1500, 300), 1s);
 
     const Group melting{ingredients.eggInBowl, ingredients.yogurtInBowl, flavourInBowl};
-    std::vector<MixingPhase> phases{{5, series("Mix_Bowl_", {2, 1}), melting},
-                                    {60, series(flavour.batter, {1, 2})},
-                                    {120, series(flavour.batter, {3, 4})}};
+    std::vector<MixingPhase> phases{{5, numbered("Mix_Bowl_", {2, 1}), melting},
+                                    {60, numbered(flavour.batter, {1, 2})},
+                                    {120, numbered(flavour.batter, {3, 4})}};
     mixer.bringInWhisk(std::move(phases), 0.5s, 1s).then(unlock());
 }
 

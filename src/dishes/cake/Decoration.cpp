@@ -81,17 +81,14 @@ bool CakeScreen::tapDecorations()
 
 bool CakeScreen::tapCategory()
 {
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-    {
-        if (!tapped(*decorations.categoryIcons[i]))
-            continue;
-        CallSound("10 - tools selcet.mp3");
-        TouchEnable(false);
-        decoCategory = static_cast<Category>(i);
-        itemPanel.bringIn(tabs[i].items, 0.5s).then(unlock());
-        return true;
-    }
-    return false;
+    const auto tab = tappedAmong(decorations.categoryIcons);
+    if (!tab)
+        return false;
+    CallSound("10 - tools selcet.mp3");
+    TouchEnable(false);
+    decoCategory = static_cast<Category>(*tab);
+    itemPanel.bringIn(tabs.at(*tab).items, 0.5s).then(unlock());
+    return true;
 }
 
 void CakeScreen::decorate(int item)
@@ -119,10 +116,8 @@ void CakeScreen::placeTopping()
     CallSound("test10.mp3");
     CallParticalPizaa(finishedCake, touchInCake, "bl_MackUp.plist");
 
-    if (nextButton.sprite.isVisible())
-        return;
-    nextButton.sprite.show();
-    bounce(nextButton.sprite, 1.1, 0.2s).forever();
+    if (!nextButton.sprite.isVisible())
+        nextButton.pulse(1.1, 0.2s);
 }
 
 void CakeScreen::finishDecoration()

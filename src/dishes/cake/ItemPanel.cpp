@@ -70,15 +70,12 @@ bool ItemPanel::tap(const std::function<void(int)>& choose)
 {
     if (!itemPanel.isVisible())
         return false;
-    for (std::size_t slot = 0; slot < itemSlots.size(); ++slot)
+    if (const auto slot = screen.tappedAmong(itemSlots))
     {
-        if (!screen.tapped(*itemSlots[slot]))
-            continue;
         CallSound("10 - tools selcet.mp3");
-        choose(itemIn(slot));
-        return true;
+        choose(itemIn(*slot));
     }
-    if (screen.tapped(downArrow))
+    else if (screen.tapped(downArrow))
         turnPage(downArrow, page + 1);
     else if (screen.tapped(upArrow))
         turnPage(upArrow, page - 1);
@@ -92,8 +89,7 @@ void ItemPanel::turnPage(Sprite& arrow, int newPage)
     if (newPage < 0 || newPage > lastPage())
         return;
     page = newPage;
-    SoundStop();
-    CallSound("PlayButton.mp3");
+    hushAndClick();
     screen.TouchEnable(false);
     dimArrows();
     arrow.animate().scaleTo(0.9f, 0.2s).scaleTo(1, 0.2s);

@@ -75,6 +75,6 @@ void Crepes_Screen::clearHob()
     hob.pan.stopAnimations(); // the smoke
     hob.pan.animate().moveTo(station.wings(-300, 397), 0.7s);
     hob.stove.body.animate().moveTo(station.wings(-200, 300), 0.7s);
-    animate().wait(0.5s).then([this] { Ads_LoadingCall(); });
+    animate().wait(0.5s).then(coverUp());
 }
 } // namespace crepes

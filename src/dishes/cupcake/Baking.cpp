@@ -38,6 +38,6 @@ void Cup_cake::takeOut()
 {
     step = TakingOut;
     cupcake.dish.animate().moveTo(worktop(950, 220), 1s).with().scaleTo(fit(0.8), 1s);
-    animate().wait(1.1s).then(burst(worktop(560, 268), "finish.plist"), praise(), [this] { Ads_LoadingCall(); });
+    animate().wait(1.1s).then(burst(worktop(560, 268), "finish.plist"), praise(), coverUp());
 }
 } // namespace cupcake

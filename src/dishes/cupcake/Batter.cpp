@@ -4,17 +4,14 @@ namespace cupcake
 {
 namespace
 {
-constexpr Vec2 mixerPath[] = {{703, 417}, {613, 379}, {619, 455}, {525, 420}, {532, 379},
-                              {605, 405}, {709, 417}, {629, 377}, {629, 441}, {703, 417},
-                              {703, 417}, {613, 379}, {619, 455}, {525, 420}, {532, 379}};
+const std::vector<Vec2> mixerPath = {{703, 417}, {613, 379}, {619, 455}, {525, 420}, {532, 379},
+                                     {605, 405}, {709, 417}, {629, 377}, {629, 441}, {703, 417},
+                                     {703, 417}, {613, 379}, {619, 455}, {525, 420}, {532, 379}};
 
 /// The batter rocks between neighbouring pictures as it gets smoother.
 std::vector<std::string> batterFrames()
 {
-    std::vector<std::string> frames;
-    for (const int number : {1, 2, 3, 2, 3, 4, 5, 4, 5, 6, 7, 6, 7, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 12})
-        frames.push_back(numbered("Bowl_Mix", number));
-    return frames;
+    return numbered("Bowl_Mix", {1, 2, 3, 2, 3, 4, 5, 4, 5, 6, 7, 6, 7, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 12});
 }
 } // namespace
 
@@ -39,9 +36,7 @@ bool Cup_cake::tapMixer()
         return false;
     take(mixer, Mixing);
     mixer.setPicture("Tool_Mix2.png");
-    Timeline& way = mixer.animate();
-    for (const Vec2 point : mixerPath)
-        way.moveTo(worktop(point), 0.4s);
+    Timeline& way = mixer.animate().moveThrough(worktop.path(mixerPath), 0.4s);
     way.wait(0.4s).moveTo(offRight(379), 1s).then(finishStep());
 
     const Group solids{bowl.flour, bowl.firstEgg, bowl.secondEgg, bowl.firstButter, bowl.secondButter, bowl.vanilla};

@@ -77,8 +77,8 @@ private:
     void InstructionCall() override;
 
     // Points beyond the edges of any window, in line with the worktop's design points.
-    [[nodiscard]] Vec2 offLeft(float y) const { return {at(-300, y).x, worktop(0, y).y}; }
-    [[nodiscard]] Vec2 offRight(float y) const { return {at(1350, y).x, worktop(0, y).y}; }
+    [[nodiscard]] Vec2 offLeft(float y) const { return layout.wingsOf(worktop)(-300, y); }
+    [[nodiscard]] Vec2 offRight(float y) const { return layout.wingsOf(worktop)(1350, y); }
     [[nodiscard]] Vec2 offBottom() const { return {worktop(568, 0).x, at(0, -200).y}; }
 
     // Ingredients.cpp
@@ -118,7 +118,6 @@ private:
     bool tapDecorations();
     void decorate(const Decoration& choice);
     bool tapCream();
-    void pulse(Sprite& button, Seconds delay);
     void clearToppings();
     void finishCupcake();
     void startAgain();

@@ -77,17 +77,10 @@ bool Cup_cake::tapCream()
             &addTo(cupcake.cream, {.picture = topping->picture(), .at = settle(point), .scale = 0.85}));
     if (placedToppings.size() >= toppingsForDone)
     {
-        pulse(doneButton, 0s);
-        pulse(resetButton, 0.6s);
+        beckon(doneButton.animate().show(), 0.9, 0.25s);
+        beckon(resetButton.animate().wait(0.6s).show(), 0.9, 0.25s);
     }
     return true;
-}
-
-void Cup_cake::pulse(Sprite& button, Seconds delay)
-{
-    Timeline& beats = button.animate().wait(delay).show();
-    for (const double scale : {0.9, 1.0, 0.9, 1.0})
-        beats.scaleTo(fit(scale), 0.25s);
 }
 
 void Cup_cake::clearToppings()

@@ -106,23 +106,20 @@ void DecorationPanels::CallChangeSubIcon()
 
 std::optional<Decoration> DecorationPanels::tapIcon()
 {
-    for (std::size_t slot = 0; slot < icons.size(); ++slot)
+    const auto slot = screen.tappedAmong(icons);
+    if (!slot)
+        return std::nullopt;
+    if (decoPanel == Panel::Creams)
+        unlockToppings();
+    else if (decoPanel == Panel::Toppings)
     {
-        if (!screen.tapped(*icons[slot]))
-            continue;
-        if (decoPanel == Panel::Creams)
-            unlockToppings();
-        else if (decoPanel == Panel::Toppings)
-        {
-            toppingKind = offeredIn(slot).number;
-            selectionBox.setPosition(icons[slot]->position());
-            selectionBox.show();
-            cupIcon.setOpacity(settled);
-            creamIcon.setOpacity(settled);
-        }
-        return offeredIn(slot);
+        toppingKind = offeredIn(*slot).number;
+        selectionBox.setPosition(icons[*slot]->position());
+        selectionBox.show();
+        cupIcon.setOpacity(settled);
+        creamIcon.setOpacity(settled);
     }
-    return std::nullopt;
+    return offeredIn(*slot);
 }
 
 void DecorationPanels::unlockToppings()

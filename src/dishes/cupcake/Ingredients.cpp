@@ -37,8 +37,7 @@ void Cup_cake::offer(const Group& item, Step awaited, Seconds delay, Seconds tim
 
 void Cup_cake::take(const Group& item, Step next)
 {
-    playStep(next);
-    item.stopAnimations(); // if it is still sliding in, its arrival would bring back the hand and touch too soon
+    playStep(next, item);
     item.setZ(3);
 }
 

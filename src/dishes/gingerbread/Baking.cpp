@@ -36,6 +36,6 @@ void Gingerbread::takeOut()
 {
     step = TakingOut;
     tray.animate().moveTo(place(950, 220), 1s);
-    animate().wait(1.1s).then(burst(place(560, 268), "finish.plist"), praise(), [this] { Ads_LoadingCall(); });
+    animate().wait(1.1s).then(burst(place(560, 268), "finish.plist"), praise(), coverUp());
 }
 } // namespace gingerbread

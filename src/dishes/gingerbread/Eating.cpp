@@ -32,7 +32,7 @@ Meal Gingerbread::describeMeal()
 void Gingerbread::finishDecorating()
 {
     step = Serving;
-    animate().wait(0.6s).then(burst(place(560, 268), "finish.plist"), praise(), [this] { Ads_LoadingCall(); });
+    animate().wait(0.6s).then(burst(place(560, 268), "finish.plist"), praise(), coverUp());
 }
 
 void Gingerbread::setOutForEating()

@@ -15,7 +15,7 @@ IcingPanel::IcingPanel(DishScreen& owner, Vec2 point) :
     for (int index = 0; index < 2 * iconsPerPage; ++index)
     {
         const std::string picture = numbered("GingerbreadPenel_icon", index + 1);
-        icons.add(addTo(panel, {.picture = picture, .at = {74 + 80 * (index % iconsPerPage), 60}}));
+        icons.push_back(&addTo(panel, {.picture = picture, .at = {74 + 80 * (index % iconsPerPage), 60}}));
     }
     showPage(0);
 }
@@ -44,12 +44,7 @@ bool IcingPanel::tapArrow()
 
 std::optional<int> IcingPanel::tappedIcon() const
 {
-    for (int number = 1; const Node* icon : icons)
-    {
-        if (screen.tapped(*icon))
-            return number;
-        ++number;
-    }
-    return std::nullopt;
+    const auto place = screen.tappedAmong(icons);
+    return place ? std::optional(static_cast<int>(*place) + 1) : std::nullopt;
 }
 } // namespace gingerbread

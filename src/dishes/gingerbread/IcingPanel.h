@@ -26,7 +26,7 @@ private:
     Sprite& panel;
     Sprite& panelNextArrow = addTo(panel, {.picture = "Sub_BT_Next1.png", .at = {504, 60}, .rotation = 90});
     Sprite& panelBackArrow = addTo(panel, {.picture = "Sub_BT_Next1.png", .at = {-36, 60}, .rotation = -90});
-    Group icons{};
+    std::vector<Sprite*> icons;
     int page = 0;
 };
 } // namespace gingerbread

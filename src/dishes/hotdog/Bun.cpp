@@ -4,9 +4,6 @@ namespace hotdog
 {
 namespace
 {
-using KnifePath = std::array<Vec2, 6>;
-constexpr KnifePath normalPath{{{839, 278}, {630, 316}, {599, 255}, {518, 280}, {440, 232}, {154, 248}}};
-constexpr KnifePath tabletPath{{{839, 308}, {630, 316}, {599, 285}, {518, 310}, {440, 262}, {154, 278}}};
 
 constexpr int lastSide = 4;
 } // namespace
@@ -39,10 +36,11 @@ bool HotDogScreen::tapKnife()
     if (!tapped(bread.knife, AwaitKnife))
         return false;
     playStep(Cutting);
-    Timeline& cut = bread.knife.animate();
-    for (const Vec2 point : layout.isTabletWithSide({768, 1024, 1536, 2048}) ? tabletPath : normalPath)
-        cut.moveTo(at(point), 0.3s);
-    cut.then(unlock(), finishStep());
+    const std::vector<Vec2> cut =
+        layout.isTabletWithSide({768, 1024, 1536, 2048})
+            ? at.path({{839, 308}, {630, 316}, {599, 285}, {518, 310}, {440, 262}, {154, 278}})
+            : at.path({{839, 278}, {630, 316}, {599, 255}, {518, 280}, {440, 232}, {154, 248}});
+    bread.knife.animate().moveThrough(cut, 0.3s).then(unlock(), finishStep());
     return true;
 }
 

@@ -63,8 +63,7 @@ bool HotDogScreen::tapTopping()
     playStep(step + 1);
     if (step == Decorated)
     {
-        nextButton.sprite.show();
-        bounce(nextButton.sprite, 0.92, 0.25s).forever();
+        nextButton.pulse(0.92, 0.25s);
         animate().wait(1s).then(unlock());
     }
     else

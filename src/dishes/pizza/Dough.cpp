@@ -11,10 +11,9 @@ PizzaScreen::Pie PizzaScreen::makePie()
 
 void PizzaScreen::callWhisk()
 {
-    mixer.bringInWhisk({{5, {"Pan_Mix_2.png", "Pan_Mix_3.png", "Pan_Mix_1.png"}},
-                        {60, {"Pan_Mix_4.png", "Pan_Mix_5.png"}},
-                        {120, {"Pan_Mix_6.png", "Pan_Mix_5.png"}}},
-                       0s, 1.5s);
+    mixer.bringInWhisk(
+        {{5, numbered("Pan_Mix_", {2, 3, 1})}, {60, numbered("Pan_Mix_", {4, 5})}, {120, numbered("Pan_Mix_", {6, 5})}},
+        0s, 1.5s);
     station.clearIngredients();
 }
 

@@ -50,10 +50,7 @@ bool PizzaScreen::tapSpoon()
 /// The plain base goes onto the canvas, and the sauced one waits beneath it to be rubbed into view.
 void PizzaScreen::CaptureState()
 {
-    Group scene{background, pie.pizzaPanBase, base, pie.pizzaPanTop};
-    for (Node* layer : sauce.sauceBowl)
-        scene.add(*layer);
-    canvas.CaptureState(scene);
+    canvas.CaptureState(Group{background, pie.pizzaPanBase, base, pie.pizzaPanTop} + sauce.sauceBowl);
     base.hide();
     pie.pizzaSurface.show();
 }

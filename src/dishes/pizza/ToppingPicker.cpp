@@ -133,14 +133,11 @@ void ToppingPicker::turnPage(Sprite& arrow, Sprite& otherArrow, int firstSlot)
 
 bool ToppingPicker::tapSlot()
 {
-    for (int number = 1; number <= slotCount; ++number)
-    {
-        if (!screen.tapped(slot(number)))
-            continue;
-        bounce(slot(number), 0.85, 0.2s);
-        chosen.toppingSlot = number;
-        return true;
-    }
-    return false;
+    const auto place = screen.tappedAmong(toppingSlots);
+    if (!place)
+        return false;
+    bounce(*toppingSlots[*place], 0.85, 0.2s);
+    chosen.toppingSlot = static_cast<int>(*place) + 1;
+    return true;
 }
 } // namespace pizza

@@ -73,15 +73,15 @@ bool Veg_Cutting::allSticksPlaced() const
 /// Two of the places lie under the icons, so an icon with nowhere to send a stick leaves the tap to them.
 bool Veg_Cutting::tapStickIcon()
 {
-    const auto icon = std::ranges::find_if(sticks.stickIcons, [this](const Sprite* each) { return tapped(*each); });
-    if (icon == sticks.stickIcons.end() || allSticksPlaced())
+    const auto icon = tappedAmong(sticks.stickIcons);
+    if (!icon || allSticksPlaced())
         return false;
     hand.hide();
 
     Stick& stick = *std::ranges::find(sticks.stickSlots, Stick::none, &Stick::kind);
-    stick.kind = static_cast<int>(icon - sticks.stickIcons.begin()) + 1;
+    stick.kind = static_cast<int>(*icon) + 1;
     stick.sprite.setPicture(numbered("stick", stick.kind));
-    stick.sprite.setPosition((*icon)->position());
+    stick.sprite.setPosition(sticks.stickIcons[*icon]->position());
     stick.sprite.setScale(fit(0.65));
     stick.sprite.animate().show().scaleTo(fit(), 1s).with().moveTo(byBread(stick.place), 1s).then([this] {
         hand.hide();

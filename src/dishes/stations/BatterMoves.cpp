@@ -113,10 +113,8 @@ void BatterStation::mix(const Group& ingredients, Sprite& mixture, const std::ve
                         Seconds pauses)
 {
     Timeline& whisking = whisk.animate();
-    const auto through = [&](std::initializer_list<Vec2> points) -> Timeline& {
-        for (const Vec2 point : points)
-            whisking.moveTo(place(point), 0.45s);
-        return whisking;
+    const auto through = [&](const std::vector<Vec2>& points) -> Timeline& {
+        return whisking.moveThrough(place.path(points), 0.45s);
     };
     through({{520, 337}, {583, 377}}).setPicture("Flour_Mix_Tool1.png").wait(pauses);
     through({{671, 395}, {713, 347}, {677, 314}, {625, 290}, {617, 341}, {556, 359}, {520, 337}}).wait(pauses);

@@ -66,8 +66,7 @@ bool BatterStation::accept(Node& item, int awaitedStep, int busyStep)
 {
     if (!screen.tapped(item, awaitedStep))
         return false;
-    item.stopAnimations(); // if it is still sliding in, its arrival would move the busy step on
-    screen.playStep(busyStep);
+    screen.playStep(busyStep, item);
     CallSound("choose.mp3");
     return true;
 }

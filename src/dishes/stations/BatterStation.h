@@ -67,8 +67,7 @@ public:
     [[nodiscard]] Callback sparkle(Vec2 point = {560, 268}) const;
 
     const Mapping place;
-    /// For points beyond the design's sides, which `place` would leave in view on a wide window.
-    const Mapping wings{{layout.scaleX, place.factors.y}, {0, place.shift.y}};
+    const Mapping wings = layout.wingsOf(place);
 
     Sprite& bowlBack;
     Sprite& bowlFront;

@@ -94,8 +94,7 @@ bool DoughStation::tap()
 
 void DoughStation::lift(const Group& container, Vec2 over, Step next, void (DoughStation::*pour)())
 {
-    screen.playStep(next);
-    container.stopAnimations(); // if it is still sliding in, its arrival would show the next hint too soon
+    screen.playStep(next, container);
     container.animate().moveTo(at(over), 0.5s).then([this, pour] { (this->*pour)(); });
 }
 

@@ -52,6 +52,6 @@ void Waffles_Screen::openIron()
     iron.firstWaffle.setPicture("Waffles_Oven_Flur1_Finel.png");
     iron.secondWaffle.setPicture("Waffles_Oven_Flur2_Finel.png");
     iron.waffles.show();
-    animate().wait(2s).then([this] { Ads_LoadingCall(); });
+    animate().wait(2s).then(coverUp());
 }
 } // namespace waffles

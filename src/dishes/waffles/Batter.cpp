@@ -35,7 +35,7 @@ void Waffles_Screen::mixDry()
 
 void Waffles_Screen::takeBowlAway()
 {
-    station.bowl.animate().moveTo(station.wings(1368, 280), 0.35s).then([this] { Ads_LoadingCall(); });
+    station.bowl.animate().moveTo(station.wings(1368, 280), 0.35s).then(coverUp());
 }
 
 void Waffles_Screen::bringBowlBack()

@@ -7,8 +7,8 @@ namespace
 constexpr Vec2 overBatter{96, 333};
 
 // Over the lower plate, then up over the lid.
-constexpr Vec2 brushStrokes[] = {{705, 375}, {740, 320}, {790, 310}, {805, 345}, {737, 461},
-                                 {775, 505}, {740, 465}, {845, 505}, {865, 440}, {895, 457}};
+const std::vector<Vec2> brushStrokes = {{705, 375}, {740, 320}, {790, 310}, {805, 345}, {737, 461},
+                                        {775, 505}, {740, 465}, {845, 505}, {865, 440}, {895, 457}};
 } // namespace
 
 Waffles_Screen::Oil Waffles_Screen::makeOil()
@@ -55,9 +55,7 @@ void Waffles_Screen::oilIron()
     iron.oil.animate().wait(1.2s).fadeTo(100, 3.5s);
 
     Timeline& brushing = oil.brush.animate().moveTo(place(1045, 370), 0.45s).frames({"Brush_Oill2.png"}, 0.01s);
-    brushing.moveTo(place(660, 339), 0.65s);
-    for (const Vec2 point : brushStrokes)
-        brushing.moveTo(place(point), 0.45s);
+    brushing.moveTo(place(660, 339), 0.65s).moveThrough(place.path(brushStrokes), 0.45s);
     brushing.then(station.sparkle({686, 400})).moveTo(station.wings(1385, 457), 0.65s).then(finishStep());
 }
 
