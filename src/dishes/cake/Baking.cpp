@@ -29,7 +29,8 @@ bool CakeScreen::tapBowl()
         return layers.animate().moveTo(at(525, 500), 0.5s).with().scaleTo(fit(scale), 0.5s).rotateBy(30, 0.2s);
     };
     tip(station.pan, 0.7);
-    tip(batter, 0.6).jumpTo(at(700, 290), 200, 0.5s).scaleTo(0, 0.2s).wait(0.5s).then(finishStep());
+    Timeline& fall = tip(batter, 0.6).setPicture(std::string(flavour.falling));
+    fall.jumpTo(at(700, 290), 200, 0.5s).scaleTo(0, 0.2s).wait(0.5s).then(finishStep());
     batter.animate().wait(0.8s).then([this] { batter.setZ(50); });
     pan.cakeSprite.animate().wait(1.2s).scaleTo(1, 0.2s);
     return true;
@@ -62,7 +63,7 @@ bool CakeScreen::tapOven()
     case Oven::Event::DoorOpened:
         TouchEnable(false);
         pan.both.stackFrom(Oven::z + 1);
-        slidePan(0.3s, at(520, 180), 1, 1s).then(oven.next(), unlock());
+        slidePan(0.3s, centred(520, 180), 1, 1s).then(oven.next(), unlock());
         break;
     case Oven::Event::DishTapped: slidePan(0s, centred(522, 337), 0.5, 0.8s).then(unlock(), oven.next()); break;
     case Oven::Event::DoorShut: // the pan fits the door's window, and so seems to be behind the glass

@@ -11,6 +11,7 @@ constexpr Flavour flavours[] = {
      .drip = "Starw_",
      .inBowl = "Mix_Bowl_Strawberry.png",
      .batter = "Mix_Bowl_2_Strawberry",
+     .falling = "batter_falling_strawberry.png",
      .inPan = "Pan_OvenCake_Strawberry1.png",
      .baked = "Pan_OvenCake_Strawberry2.png",
      .onStand = "Strawberry1.png"},
@@ -20,6 +21,7 @@ constexpr Flavour flavours[] = {
      .drip = "burger_oil_ani_0",
      .inBowl = "Mix_Bowl_Vanilla.png",
      .batter = "Mix_Bowl_2_vanilla",
+     .falling = "batter_falling_vanilla.png",
      .inPan = "Pan_OvenCake_vanilla2.png",
      .baked = "Pan_OvenCake_vanilla3.png",
      .onStand = "Vanilla1.png"},
@@ -29,7 +31,8 @@ constexpr Flavour flavours[] = {
 Sprite& CakeScreen::makeFlavourInBowl()
 {
     station.waterHeap.setZ(0); // the water is poured over the egg and the yogurt
-    return station.addToBowl({.picture = "Mix_Bowl_Vanilla.png", .at = at(562, 268), .scale = 0, .opacity = 140});
+    return station.addToBowl(
+        {.picture = "Mix_Bowl_Vanilla.png", .at = station.byBowl(562, 268), .scale = 0, .opacity = 140});
 }
 
 std::vector<CakeScreen::Bottle> CakeScreen::makeBottles()
@@ -56,7 +59,7 @@ bool CakeScreen::tapBottle()
         flavour = bottle.flavour;
         playStep(PouringFlavour);
         CallSound("add_water.mp3");
-        bottle.sprite.animate().moveTo(at(655, 389), 0.5s).rotateBy(-60, 0.2s);
+        bottle.sprite.animate().moveTo(station.byBowl(655, 389), 0.5s).rotateBy(-60, 0.2s);
         animate().wait(0.5s).then([this, &bottle] { Chng_Btl(bottle.sprite); }).wait(2s).then([this] {
             ShowBlender();
         });

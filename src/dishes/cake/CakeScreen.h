@@ -18,7 +18,7 @@ struct Flavour
     std::string_view drip; ///< a series of three
     std::string_view inBowl;
     std::string_view batter; ///< a series of four, ever smoother
-    std::string_view inPan, baked, onStand;
+    std::string_view falling, inPan, baked, onStand;
 };
 
 /// The cake: batter, the oven, cream, decorations, and eating. Each stage has its own source file.

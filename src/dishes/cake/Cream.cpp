@@ -52,7 +52,7 @@ bool CakeScreen::tapCream()
         return false;
     if (itemPanel.tap([this](int choice) { chooseCream(choice); }))
         return true;
-    if (!tapped(cream.creamTool) && !tapped(cream.creamBowlBack))
+    if (!tapped(cream.creamTool))
         return false;
     step = SpreadingCream;
     itemPanel.takeAway();

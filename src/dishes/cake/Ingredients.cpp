@@ -5,8 +5,10 @@ namespace cake
 {
 CakeScreen::Ingredients CakeScreen::makeIngredients()
 {
-    return {.eggInBowl = station.addToBowl({.picture = "bowl_egg0.png", .at = at(582, 240), .hidden = true}),
-            .yogurtInBowl = station.addToBowl({.picture = "Mix_Bowl_Yogurt.png", .at = at(560, 315), .scale = 0}),
+    return {.eggInBowl =
+                station.addToBowl({.picture = "bowl_egg0.png", .at = station.byBowl(582, 240), .hidden = true}),
+            .yogurtInBowl =
+                station.addToBowl({.picture = "Mix_Bowl_Yogurt.png", .at = station.byBowl(560, 315), .scale = 0}),
             .eggTray = add({.picture = "burger_screen1_item6.png", .at = at(-500, 390)}),
             .yogurtBowl = add({.picture = "Bolw_Cake1.png", .at = at(1500, 380)}),
             .yogurtBowlFront = add({.picture = "Bolw_Cake2.png", .at = at(1500, 380)}),
@@ -33,7 +35,7 @@ bool CakeScreen::tapEgg()
         return false;
     playStep(dough::AwaitSugar);
     CallSound("10 - tools selcet.mp3");
-    EggToss{ingredients.eggTray, ingredients.eggInBowl, at(186, 379), at(588, 350)}.play(*this);
+    EggToss{ingredients.eggTray, ingredients.eggInBowl, at(186, 379), station.byBowl(588, 350)}.play(*this);
     return true;
 }
 
@@ -45,16 +47,13 @@ void CakeScreen::slideSpoon(float x)
 bool CakeScreen::tapSpoon()
 {
     const bool first = step == AwaitFirstSpoonful;
-    if (!first && step != AwaitSecondSpoonful)
-        return false;
-    // The spoon lies in the yogurt, and to a child the two are one thing.
-    if (!tapped(ingredients.spoon) && !tapped(ingredients.yogurtBowl))
+    if (!tapped(ingredients.spoon, AwaitFirstSpoonful) && !tapped(ingredients.spoon, AwaitSecondSpoonful))
         return false;
 
     playStep(first ? int{AwaitSecondSpoonful} : dough::AwaitWater);
     ingredients.yogurtLevel.animate().moveTo({100, first ? 70 : 60}, 0.2s).with().scaleTo(first ? 0.85f : 0.65f, 0.2s);
     ingredients.spoonful.animate().scaleTo(1, 0.2s);
-    ingredients.spoon.animate().wait(0.3s).moveTo(at(590, 515), 0.5s).then([this] { RunYeastPowder(); });
+    ingredients.spoon.animate().wait(0.3s).moveTo(station.byBowl(590, 515), 0.5s).then([this] { RunYeastPowder(); });
     return true;
 }
 

@@ -18,7 +18,7 @@ bool PizzaScreen::tapOven()
     case Oven::Event::DoorOpened:
         TouchEnable(false);
         pie.layers.stackFrom(Oven::z + 1);
-        slidePizza(0.3s, at(568, 180), at(568, 186), 1.25, 1s).then(oven.next(), unlock());
+        slidePizza(0.3s, centred(568, 180), centred(568, 186), 1.25, 1s).then(oven.next(), unlock());
         break;
     case Oven::Event::DishTapped:
         slidePizza(0s, centred(522, 337), centred(522, 343), 0.5, 0.8s).then(unlock(), oven.next());

@@ -58,7 +58,7 @@ void DoughMixer::showPhase(const MixingPhase& phase)
 
 void DoughMixer::finish()
 {
-    screen.playStep(Mixed);
+    screen.step = Mixed;
     station.flourHeap.stopAnimations();
     mixTool.stopAnimations();
     mixTool.animate().moveTo(at(1500, 280), 1.5s);

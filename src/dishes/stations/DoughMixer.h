@@ -26,8 +26,8 @@ public:
     /// True if the screen's present tap picked the whisk up.
     bool tap();
 
-    /// Takes a move of the finger at step Mixing. True if it was the last stroke: the step is then Mixed, touch is
-    /// locked, and the whisk is leaving.
+    /// Takes a move of the finger at step Mixing. True if it was the last stroke: the step is then Mixed, and the
+    /// whisk is leaving.
     bool stir(Vec2 finger);
 
 private:

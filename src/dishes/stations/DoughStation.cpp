@@ -16,10 +16,10 @@ DoughStation::DoughStation(DishScreen& owner, const DoughRecipe& recipe) :
     rollingTable(add({.picture = "Flour_Table.png", .at = at(568, 350), .opacity = 0})),
     panBack(add({.picture = recipe.bowlBack, .at = at(-300, 280), .hidden = true})),
     flourHeap(add({.picture = "Flour_pan.png", .at = at(568, 280), .scale = 0})),
-    saltHeap(add({.picture = "salt1.png", .at = at(647, 292), .scale = 0})),
-    sugarHeap(add({.picture = "sugar1.png", .at = at(464, 240), .scale = 0})),
-    yeastHeap(add({.picture = "yeast1Powder.png", .at = at(600, 246), .scale = 0})),
-    waterHeap(add({.picture = recipe.water, .at = at(562, 268), .scale = 0})),
+    saltHeap(add({.picture = "salt1.png", .at = byBowl(647, 292), .scale = 0})),
+    sugarHeap(add({.picture = "sugar1.png", .at = byBowl(464, 240), .scale = 0})),
+    yeastHeap(add({.picture = "yeast1Powder.png", .at = byBowl(600, 246), .scale = 0})),
+    waterHeap(add({.picture = recipe.water, .at = byBowl(562, 268), .scale = 0})),
     panFront(add({.picture = recipe.bowlFront, .at = at(-300, 280), .hidden = true}))
 {
     saltBowl.setVisible(recipe.hasSaltAndYeast);
@@ -95,7 +95,7 @@ bool DoughStation::tap()
 void DoughStation::lift(const Group& container, Vec2 over, Step next, void (DoughStation::*pour)())
 {
     screen.playStep(next, container);
-    container.animate().moveTo(at(over), 0.5s).then([this, pour] { (this->*pour)(); });
+    container.animate().moveTo(byBowl(over), 0.5s).then([this, pour] { (this->*pour)(); });
 }
 
 Timeline& DoughStation::growHeap(Sprite& heap, Seconds delay, Seconds time)
@@ -106,7 +106,7 @@ Timeline& DoughStation::growHeap(Sprite& heap, Seconds delay, Seconds time)
 void DoughStation::RunFlour()
 {
     flourBag.setPicture("Flour2.png");
-    flourBag.animate().rotateBy(60, 0.15s).then(burst(at(520, 460), "salt.plist"), sound("add_powder.mp3"));
+    flourBag.animate().rotateBy(60, 0.15s).then(burst(byBowl(520, 460), "salt.plist"), sound("add_powder.mp3"));
     flourBag.animate().wait(1s).then(sound("add_powder.mp3"));
     flourBag.animate().wait(2.7s).rotateBy(-60, 0.1s).moveTo(at(150, 240), 1s);
     growHeap(flourHeap, 0.3s, 2.5s).wait(1s).then(finishStep());
@@ -124,9 +124,10 @@ void DoughStation::RunSugar()
 
 void DoughStation::pourFromBowl(Sprite& bowl, Sprite& heap, const BowlPour& pour)
 {
-    Timeline& shake = bowl.animate().rotateBy(95, 0.15s).moveTo(at(pour.shake), 0.35s).moveTo(at(pour.over), 0.35s);
+    Timeline& shake =
+        bowl.animate().rotateBy(95, 0.15s).moveTo(byBowl(pour.shake), 0.35s).moveTo(byBowl(pour.over), 0.35s);
     // The hush falls in the same instant as the praise, and must be started before it so as not to cut it off.
-    shake.then(burst(at(pour.lip), "salt.plist"), sound("add_powder.mp3")).wait(1s).then(SoundStop);
+    shake.then(burst(byBowl(pour.lip), "salt.plist"), sound("add_powder.mp3")).wait(1s).then(SoundStop);
     growHeap(heap, 0.85s, 1s).wait(2s).then(finishStep());
     bowl.animate().wait(2.7s).rotateBy(-95, 0.1s).moveTo(at(pour.home), 0.5s);
 }
@@ -134,7 +135,7 @@ void DoughStation::pourFromBowl(Sprite& bowl, Sprite& heap, const BowlPour& pour
 void DoughStation::RunYeastPowder()
 {
     yeastPacket.setPicture("Yeast2.png");
-    yeastPacket.animate().rotateBy(-75, 0.15s).then(burst(at(695, 429), "yeast.plist"), sound("add_powder.mp3"));
+    yeastPacket.animate().rotateBy(-75, 0.15s).then(burst(byBowl(695, 429), "yeast.plist"), sound("add_powder.mp3"));
     yeastPacket.animate().wait(2.7s).rotateBy(75, 0.1s).moveTo(at(900, 380), 0.5s);
     growHeap(yeastHeap, 0.3s, 2.5s).then(finishStep());
 }
@@ -144,7 +145,7 @@ void DoughStation::RunWater()
     jug.animate().rotateBy(-80, 0.15s);
     jug.animate().then(sound("add_water.mp3")).wait(1.6s).then(sound("add_water.mp3"));
     waterStream.animate().wait(0.15s).show().wait(3.4s).hide();
-    Timeline& drain = jugWater.animate().wait(0.15s).scaleTo(fit(0.6, 0), 3.5s).with().moveTo(at(735, 490), 3.5s);
+    Timeline& drain = jugWater.animate().wait(0.15s).scaleTo(fit(0.6, 0), 3.5s).with().moveTo(byBowl(735, 490), 3.5s);
     drain.hide().then([this] { WaterFinish(); });
     jug.animate().wait(3.5s).rotateBy(80, 0.1s).moveTo(at(925, 205), 1s);
     growHeap(waterHeap, 0.3s, 3.5s).wait(1s).then(finishStep());

@@ -36,6 +36,9 @@ public:
     /// The salt and sugar are shaken in quickly, so their bursts are short.
     [[nodiscard]] BurstStyle burstStyle() const;
 
+    /// For all that lies in the bowl or is poured into it, and must not miss it in any window.
+    const Mapping byBowl = about({568, 280});
+
     Sprite& rollingTable;
     Sprite& panBack;
     Sprite& flourHeap; ///< becomes the dough

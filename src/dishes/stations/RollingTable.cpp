@@ -18,6 +18,7 @@ constexpr Vec2 middle{568, 330};
 
 void RollingTable::flourTheTable()
 {
+    screen.TouchEnable(false);
     station.panWithDough.animate().wait(2s).moveTo(at(-320, 280), 1.5s);
     flourSpoon.animate().wait(2s).moveTo(at(568, 500), 1.5s).wait(0.9s).moveTo(at(-300, 500), 1.5s).hide();
     spoonFlour.animate().wait(3.5s).moveTo({45, 0}, 0.8s).with().scaleTo(0, 0.8s);

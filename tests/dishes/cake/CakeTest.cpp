@@ -157,9 +157,11 @@ TEST(Cake, ABowlTappedWhileItSlidesStillPoursOverThePan)
 {
     Cook cook;
     makeCakeBatter(cook, "vanilla_1.png");
+    cook.waitForStep(AwaitBowl);
     cook.snatch("Big_Bowl1.png");
     cook.wait(1s);
     EXPECT_THAT(cook.boxOf("Big_Bowl1.png").centre(), IsNear(Vec2(525, 500)));
+    EXPECT_TRUE(cook.isDrawnOver("batter_falling_vanilla.png", "Pan_OvenCake2.png"));
 }
 
 TEST(Cake, ThePanelPagesThroughEveryDecorationAndStopsAtEitherEnd)

@@ -216,6 +216,21 @@ TEST(Pizza, LeavingWhileTheOvenHumsGivesTheMusicBackOnlyIfItIsOn)
     }
 }
 
+TEST(Pizza, NineBitesRoundTheCrustEatItUpOnASquarishWindow)
+{
+    Cook cook({1136, 852});
+    reachPrompt(cook);
+    cook.waitForStep(Eating);
+    const Vec2 middle = cook.boxOf("Pizza_Pan1.png").centre();
+    for (const Vec2 bite : {Vec2(-120, 60), Vec2(-10, 105), Vec2(60, 105), Vec2(125, 70), Vec2(185, 10), Vec2(110, -60),
+                            Vec2(30, -100), Vec2(-60, -100), Vec2(-150, -50)})
+    {
+        EXPECT_EQ(cook.step(), Eating);
+        cook.tapAt(middle + bite);
+    }
+    EXPECT_EQ(cook.step(), Eaten);
+}
+
 TEST(Pizza, BitesCountOnlyWhileItIsServed)
 {
     Cook cook;

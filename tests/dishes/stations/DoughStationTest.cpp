@@ -1,14 +1,34 @@
+#include "dishes/stations/DoughStation.h"
 #include "dishes/stations/StationPlay.h"
-#include "support/Testing.h"
+#include "kit/PlainDish.h"
 
 using namespace support;
 
-using DoughStationPlay = OnEveryWindow;
+namespace
+{
+/// The real dishes lock touch and whisk the flour bag away once it has poured. This one leaves it within reach.
+class UntidyDish : public PlainDish<>
+{
+public:
+    DoughStation station{*this, {.bowlBack = "Pan_Mix.png", .bowlFront = "Pan_Mix1.png"}};
 
-TEST_P(DoughStationPlay, EveryHeapLandsInThePan)
+private:
+    void TouchOnSprite() override { station.tap(); }
+    void CompleteedTask() override { returnControl(); }
+};
+
+using DoughStationPlay = OnEveryWindow;
+} // namespace
+
+TEST_P(DoughStationPlay, TheWaterAndEveryHeapLandInThePan)
 {
     cook.open("PizzaScreen");
     pourDoughIngredients(cook);
+    cook.waitFor("water1.png");
+    const Rect stream = cook.boxOf("water1.png");
+    EXPECT_TRUE(cook.boxOf("Flour_pan.png").contains({stream.centre().x, stream.min.y}));
+    EXPECT_LT(stream.min.y, cook.boxOf("Flour_pan.png").centre().y) << "the stream does not end in the air";
+
     cook.waitForStep(dough::AwaitWhisk);
     for (const char* heap : {"Flour_pan.png", "salt1.png", "sugar1.png", "yeast1Powder.png", "Water111.png"})
         EXPECT_TRUE(cook.sitsIn(heap, "Pan_Mix1.png")) << heap;
@@ -23,8 +43,21 @@ TEST(DoughStation, IngredientsAnswerOnlyInTheirTurn)
     cook.waitForTouch();
     for (const char* early : {"Sugar.png", "Yeast1.png", "Burrito_Water4.png"})
         cook.tap(early);
-    cook.tapAt({-300, 240}); // where the flour bag has gone
     EXPECT_EQ(cook.step(), dough::AwaitSalt);
+    EXPECT_TRUE(cook.canTouch());
+}
+
+TEST(DoughStation, TheFlourIsPouredOnlyOnce)
+{
+    Cook cook;
+    UntidyDish& dish = enter<UntidyDish>();
+    dish.station.bringInBowl();
+    cook.tap("Flour1.png");
+    cook.waitForTouch();
+    dish.step = dough::AwaitWater;
+
+    cook.tap("Flour2.png");
+    EXPECT_EQ(cook.step(), dough::AwaitWater);
     EXPECT_TRUE(cook.canTouch());
 }
 
