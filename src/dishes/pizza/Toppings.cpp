@@ -60,7 +60,7 @@ void PizzaScreen::finishToppings()
 {
     playStep(AtOven);
     nextButton.withdraw();
-    slidePizza(0s, at(568, -200), at(568, -206), 1.25, 1s);
+    slidePizza(0s, at(568, -220), at(568, -226), 1.25, 1s);
     picker.takeAway().then(oven.next(), unlock());
 }
 } // namespace pizza
