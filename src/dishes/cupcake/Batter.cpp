@@ -49,6 +49,7 @@ void Cup_cake::carryBowlAway()
 {
     step = Mixed;
     bowl.halves.animate().moveTo(offLeft(330), 0.9s);
+    bowl.contents.setScale(fit(0.9));
     bowl.contents.animate().moveTo(offLeft(350), 0.9s);
     animate().wait(0.5s).then([this] { cover.show(instruct(), {.time = 2s}); });
 }
@@ -56,7 +57,6 @@ void Cup_cake::carryBowlAway()
 void Cup_cake::setOutCup()
 {
     bowl.layers.setPosition(worktop(930, 445));
-    bowl.contents.setScale(fit(0.9));
     bowl.liquid.setPosition({196, 123});
     cupcake.layers.show();
     spoon.show();

@@ -40,7 +40,10 @@ void Oven::OwenCall()
     case State::AwaitKnob: return point(setup.form.knobHint);
     // The panel is stretched over the window whatever the oven's own mapping, so its hints are too.
     case State::AwaitFirstDial: return screen.hand.show({{270, 320}, {320, 320}, 0.4s});
-    case State::AwaitStartDial: return screen.hand.show({{535, 320}, {585, 320}, 0.5s});
+    case State::AwaitStartDial:
+        if (setup.form.startHintWaits)
+            return screen.hand.showAfterLeg({{585, 320}, {535, 320}, 0.5s}, screen.at);
+        return screen.hand.show({{535, 320}, {585, 320}, 0.5s});
     case State::Baked: return point({{532, 453}, {472, 453}, 0.7s});
     default: return;
     }

@@ -9,7 +9,8 @@ struct OvenForm
     Vec2 shutDoor;
     Hint firstHint;
     Hint knobHint;
-    bool dishNeedsTap; ///< or else the dish goes in by itself as the door opens
+    bool dishNeedsTap;           ///< or else the dish goes in by itself as the door opens
+    bool startHintWaits = false; ///< until the first dial has finished turning
 };
 
 /// The pizza's and the cake's.
@@ -18,12 +19,13 @@ constexpr OvenForm loadedByHand{.stop{568, 380},
                                 .firstHint{{483, 440}, {538, 440}, 0.4s},
                                 .knobHint{{650, 405}, {690, 405}, 0.4s},
                                 .dishNeedsTap = true};
-/// The cupcake's and the gingerbread's. It stands further left, and so does the hand at its handle and its knob.
+/// The cupcake's and the gingerbread's. It stands further left, and the hand shows its door being pulled down.
 constexpr OvenForm loadedByItself{.stop{505, 380},
                                   .shutDoor{460, 325},
-                                  .firstHint{{420, 440}, {475, 440}, 0.7s},
+                                  .firstHint{{440, 345}, {310, 198}, 0.7s},
                                   .knobHint{{587, 405}, {627, 405}, 0.4s},
-                                  .dishNeedsTap = false};
+                                  .dishNeedsTap = false,
+                                  .startHintWaits = true};
 
 struct OvenSetup
 {

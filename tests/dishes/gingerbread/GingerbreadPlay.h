@@ -56,8 +56,11 @@ inline void rollAndCut(Cook& cook)
     cook.tapHinted("GingerbreadRollng.png");
     cook.wait(1.5s);
     cook.look("rolling");
-    for (const Step awaited : {AwaitFirstCut, AwaitSecondCut, AwaitThirdCut, AwaitClearing})
+    for (const Step awaited : {AwaitFirstCut, AwaitSecondCut, AwaitThirdCut})
         tapAtFingertip(cook, awaited, "cutting");
+    cook.waitForStep(AwaitClearing);
+    cook.look("cut");
+    cook.tapHinted("GingerbreadCutter.png");
 }
 
 inline void fillTray(Cook& cook)
