@@ -69,7 +69,7 @@ bool Veg_Cutting::tapCheese()
     bowl.rotateBy(60, 0.1s).moveTo(at(950, 260), 0.45s).then([this] { CheesCompleted(); }).moveTo(at(1350, 260), 0.45s);
 
     Timeline& slice = cheese.cheeseSlice.animate();
-    slice.wait(0.95s).show().scaleTo(1, 0.2s).with().jumpTo(byBread(562, 300), 50, 0.35s).hide();
+    slice.wait(0.95s).show().scaleTo(fit(), 0.2s).with().jumpTo(byBread(562, 300), 50, 0.35s).hide();
     cheese.cheeseLayer.animate().wait(1.35s).show().scaleTo(1.15f, 0.1s);
     return true;
 }

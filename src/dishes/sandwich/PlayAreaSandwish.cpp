@@ -59,7 +59,7 @@ void PlayAreaSandwish::CompleteedTask()
 
 void PlayAreaSandwish::HandMoveCall()
 {
-    hand.show({{755, 490}, {695, 490}, 0.6s}, byBowl);
+    hand.showAfterLeg({{755, 490}, {695, 490}, 0.6s}, byBowl);
 }
 
 /// Touch stays locked until all is at rest, or the canvas would show the table frozen half way.

@@ -41,7 +41,7 @@ void Veg_Cutting::CallStick()
         icon->show();
 }
 
-/// The marker pulses at the last place that is not done. The hand asks for more sticks, or else for that one's push.
+/// The marker pulses at the last place that is not done. The hand asks for more sticks while there is room for one.
 void Veg_Cutting::LoadPin()
 {
     const auto due =
@@ -52,10 +52,8 @@ void Veg_Cutting::LoadPin()
 
     sticks.stickMarker.setPosition(byBread(due->place) + fit(0, -80));
     sticks.stickMarker.animate().show().scaleTo(fit(0.85), 0.3s).scaleTo(fit(), 0.3s).forever();
-    if (allSticksPlaced())
-        hand.show({due->place - Vec2(110, 0), due->place - Vec2(60, 0), 0.6s}, byBread);
-    else
-        hand.show({{240, 550}, {190, 550}, 0.6s}, about({568, 550}));
+    if (!allSticksPlaced())
+        hand.showAfterLeg({{240, 550}, {190, 550}, 0.6s}, about({568, 550}));
 }
 
 void Veg_Cutting::hideStickMarker() const
@@ -98,8 +96,6 @@ bool Veg_Cutting::tapStick()
     stick->pushed = true;
     if (&*stick == &sticks.stickSlots.back())
         hideStickMarker();
-    if (allSticksPlaced())
-        hand.hide();
 
     stick->sprite.stopAnimations(); // it may still be flying
     stick->sprite.setPicture("stick" + std::to_string(stick->kind) + "_Cut.png");

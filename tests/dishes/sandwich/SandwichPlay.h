@@ -52,14 +52,16 @@ inline void placeSticks(support::Cook& cook)
     cook.wait(1.1s);
 }
 
-/// The first where the marker pulses, and the others as the hand shows them.
+/// In the order in which the marker pulses under them.
 inline void pushSticks(support::Cook& cook)
 {
-    cook.tap("stick5.png");
-    cook.waitFor("Hand.png");
+    for (const char* stick : {"stick5.png", "stick3.png", "stick2.png"})
+    {
+        cook.tap(stick);
+        cook.wait(1.7s);
+    }
     cook.look("pushing");
-    for (const char* stick : {"stick3.png", "stick2.png", "stick1.png"})
-        cook.tapHinted(stick);
+    cook.tap("stick1.png");
 }
 
 inline void makeSandwich(support::Cook& cook)

@@ -198,6 +198,19 @@ TEST(Sandwich, AMenuLeftOpenThroughTheVegetablesClosesAtTheNextTap)
     EXPECT_THAT(cook.boxOf("BT_Share.png").centre(), IsNear(Vec2(45, 590)));
 }
 
+TEST(Sandwich, TheFlyingCheeseKeepsItsSizeOnABigWindow)
+{
+    const auto shareOfBread = [](Vec2 window) {
+        Cook cook(window);
+        reachCheese(cook);
+        cook.tap("bowl_empty111.png");
+        cook.wait(1.2s);
+        return cook.boxOf("cheeese22.png").size().x / cook.boxOf(bread).size().x;
+    };
+    const float usual = shareOfBread({1136, 640});
+    EXPECT_NEAR(shareOfBread({2048, 1536}), usual, 0.01);
+}
+
 TEST(Sandwich, TheTopSliceLandsOnTheFillingEvenIfSnatchedAsItComesIn)
 {
     Cook cook;
@@ -219,6 +232,9 @@ TEST(Sandwich, WithEveryPlaceFilledTheIconsPassTapsToTheSticksUnderThem)
     ASSERT_TRUE(cook.boxOf("Icon_stick4.png").contains(onBoth));
     cook.tapAt(onBoth);
     EXPECT_TRUE(cook.sees("stick2_Cut.png"));
+    cook.wait(3s);
+    EXPECT_TRUE(cook.sees("case.png"));
+    EXPECT_FALSE(cook.sees("Hand.png")) << "it would point at icons that do nothing now";
 }
 
 TEST(Sandwich, AStickPushedInFlightEndsLikeAnyOther)
