@@ -5,7 +5,7 @@ namespace hotdog
 HotDogScreen::Pan HotDogScreen::makePan()
 {
     Sprite& gasStove = add({.picture = "burger_screen5_gasstove.png", .at = at(1500, 220), .scale = 0.85});
-    Sprite& fryingPan = add({.picture = "New_Muffins_Pan.png", .at = at(-300, 220), .scale = 0.85, .flipped = true});
+    Sprite& fryingPan = add({.picture = "New_Muffins_Pan.png", .at = at(-350, 220), .scale = 0.85, .flipped = true});
     Sprite& oil = add({.picture = "Pasta_Pan_oil.png", .at = at(450, 292), .scale = 0, .z = 2, .opacity = 150});
     return {
         .gasStove = gasStove,

@@ -27,6 +27,7 @@ void HotDogScreen::callDish()
     pan.fryingPan.stopAnimations(); // its steam
     restPan();
     darkenOnion();
+    pan.onionPieces.front()->animate().wait(0.2s).hide();
     pan.panOil.animate().wait(0.4s).hide();
     for (const Clump& clump : clumps)
         clump.sprite.animate().wait(0.4s).show();
@@ -39,8 +40,9 @@ void HotDogScreen::callDish()
 
 void HotDogScreen::chooseClump(Vec2 finger)
 {
+    spatula.setZ(clumpZ - 1); // the blade slips under them
     for (const Clump& clump : clumps)
-        clump.sprite.setZ(clumpZ); // the blade slips under them
+        clump.sprite.setZ(clumpZ);
     const auto met = std::ranges::find_if(
         clumps, [&](const Clump& clump) { return !clump.served && spatulaReaches(clump.sprite, finger); });
     if (met == clumps.end())
@@ -56,6 +58,7 @@ void HotDogScreen::carryClump(Vec2 finger)
         return;
     clump.served = true;
     clump.sprite.setPosition(clump.rest);
+    spatula.setZ(clumpZ + 1);
     spatula.setPosition(at(929, 465));
     step = ChoosingClump;
     if (std::ranges::all_of(clumps, &Clump::served))

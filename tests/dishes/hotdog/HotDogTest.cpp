@@ -24,7 +24,7 @@ TEST_P(HotDogPlay, IsMadeAndEatenByDoingWhatTheHandShows)
     EXPECT_THAT(cook.takeSounds(), ElementsAre(select, "add_water.mp3", "add_water.mp3", "Excellent.mp3"));
     const Rect oil = cook.boxOf("Pasta_Pan_oil.png");
     const Rect pan = cook.boxOf("New_Muffins_Pan.png");
-    EXPECT_NEAR((oil.centre().x - pan.min.x) / pan.size().x, 479.0 / 700, 0.005) << "the oil is centred in the basin";
+    EXPECT_NEAR((oil.centre().x - pan.min.x) / pan.size().x, 529.0 / 800, 0.005) << "the oil is centred in the basin";
     EXPECT_FALSE(cook.sees("stove_4.png"));
 
     addOnion(cook);
