@@ -11,9 +11,6 @@ constexpr Marker biteMarkers[] = {{{452, 226}}, {{468, 290}},
                                   {{607, 202}}, {{689, 200}, Marker::Optional},
                                   {{623, 264}}, {{695, 274}},
                                   {{637, 321}}, {{687, 359}, Marker::Optional}};
-
-// Only the first marker met counts. Larger ones overlap so far that the food can run out before each has had its bite.
-constexpr double biteMarkerScale = 0.4;
 } // namespace
 
 Veg_Cutting::Halves Veg_Cutting::makeHalves(Vec2 left, Vec2 right, double scale, int z)
@@ -48,7 +45,12 @@ Meal Veg_Cutting::describeMeal()
     return {.plate = eatHalves.both,
             .layers = {chipsPlate, eatHalves.left, eatHalves.right},
             .food = eatHalves.both,
-            .markers = {.markers = biteMarkers, .place = byBread, .picture = "Eat.png", .scale = biteMarkerScale},
+            // The markers overlap so far that, if a marked one could take a bite, the food might run out first.
+            .markers = {.markers = biteMarkers,
+                        .place = byBread,
+                        .picture = "Eat.png",
+                        .scale = 0.85,
+                        .marking = Marking::FirstMetStillUnmarked},
             .biteScale = 0.7,
             .eatStep = Closed,
             .finishedStep = Closed,

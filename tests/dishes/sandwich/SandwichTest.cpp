@@ -131,7 +131,7 @@ TEST(Sandwich, HasNoDeadEnd)
 
 TEST(Sandwich, IsEatenUpWhereverTheBitesFall)
 {
-    // The last of these is left stranded if the bite markers overlap too far.
+    // The last of these is left stranded if a marked marker can take a bite from its neighbour.
     for (const std::uint32_t seed : {2U, 3U, 111U})
     {
         Cook cook({1136, 640}, seed);
