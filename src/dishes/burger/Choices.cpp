@@ -88,7 +88,7 @@ void BurgerScreen::callPatties()
     pattyCards.rollIn();
 }
 
-/// The odd cards show a patty that is ready for the barbecue, the even ones what a patty is made from.
+/// The odd cards show a patty that is ready for the barbecue, the even ones mince to make one from.
 void BurgerScreen::MeatCall(int pattyIndex)
 {
     pattyCards.hide();

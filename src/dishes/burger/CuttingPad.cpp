@@ -1,5 +1,7 @@
 #include "dishes/burger/CuttingPad.h"
 
+#include "dishes/burger/Step.h"
+
 #include <array>
 
 namespace burger
@@ -41,7 +43,7 @@ Sprite& CuttingPad::addPiece() const
 
 void CuttingPad::layOut(std::string_view series)
 {
-    screen.playStep(0);
+    screen.playStep(Uncut);
     cutsMade = 0;
     for (std::size_t piece = stackPieces.size(); piece-- > 0;)
     {

@@ -2,6 +2,8 @@
 
 #include "dishes/burger/Step.h"
 
+#include <algorithm>
+
 namespace burger
 {
 namespace
@@ -42,7 +44,7 @@ void FryingPan::pointAtKnob()
 {
     screen.step = AwaitKnob;
     screen.TouchEnable(true);
-    screen.hand.showAfterLeg({{160, 150}, {110, 150}, 0.6s}, onStove);
+    screen.hand.showAfterLeg({{210, 150}, {160, 150}, 0.6s}, onStove);
 }
 
 bool FryingPan::tap()
@@ -82,6 +84,9 @@ void FryingPan::takeTongs(int nextStep)
 
 void FryingPan::carryTongs(Vec2 finger)
 {
+    // With the finger on the dish, the patty would hang out of the window.
+    finger.x = std::min(finger.x, at(1136, 0).x - fit(222));
+
     const bool isRaw = screen.step == Frying;
     const Sprite& source = isRaw ? patty : panMarker;
     const Sprite& destination = isRaw ? panMarker : dishMarker;
@@ -108,7 +113,8 @@ void FryingPan::carryTongs(Vec2 finger)
 void FryingPan::liftRawPatty()
 {
     holdsPatty = true;
-    screen.hand.show({centred(935, 315), onStove(254, 455), 1.5s}, inWindow);
+    screen.hand.showAfterLeg({centred(935, 315), onStove(254, 455), 1.5s}, inWindow);
+    screen.hand.sprite.show();
 }
 
 void FryingPan::letGo()

@@ -9,7 +9,7 @@ namespace burger
 namespace
 {
 constexpr Vec2 shelfPlaces[] = {{117, 340}, {237, 210}, {357, 340}, {477, 210}, {597, 340},
-                                {717, 210}, {837, 340}, {957, 210}, {1065, 370}};
+                                {717, 210}, {837, 340}, {957, 210}, {1065, 420}};
 
 bool needsSpoon(const Ingredient& ingredient)
 {
@@ -21,7 +21,7 @@ Ingredients::Ingredients(DishScreen& owner) : Station(owner)
 {
     for (int number = 1; const Vec2 place : shelfPlaces)
         shelfItems.push_back(
-            &add({.picture = numbered("burger_screen1_item", number++), .at = centred(1500, place.y), .hidden = true}));
+            &add({.picture = numbered("burger_screen1_item", number++), .at = onShelf(1500, place.y), .hidden = true}));
 }
 
 std::vector<Sprite*> Ingredients::makePanItems() const
@@ -45,7 +45,7 @@ void Ingredients::bringInShelf()
     Seconds delay = 0s;
     for (std::size_t place = 0; Sprite * item : shelfItems)
     {
-        Timeline& arrival = item->animate().wait(delay).show().moveTo(centred(shelfPlaces[place++]), 1s);
+        Timeline& arrival = item->animate().wait(delay).show().moveTo(onShelf(shelfPlaces[place++]), 1s);
         delay += item == shelfItems.front() ? 0.8s : 0.25s;
         if (item == shelfItems.back())
             arrival.then(finishStep());

@@ -40,6 +40,8 @@ private:
     void crackEgg();
     void pourMilk();
 
+    /// Level with the next arrow, so that the milk stands clear of it on any window.
+    const Mapping onShelf = about({568, 275});
     std::vector<Sprite*> shelfItems;
     const std::vector<Sprite*> panItems = makePanItems();
     Sprite& ingredientJar = add({.picture = "burger_screen1_item1.png", .at = centred(1500, 280), .hidden = true});

@@ -55,6 +55,7 @@ enum DressingStep : int
     SpoonInHand = 1,
     Spread = 2,
     Dressed = 4,
+    Uncut = 0,
     ToppingReady = 6
 };
 } // namespace burger

@@ -4,10 +4,11 @@ namespace burger
 {
 DragAndDrop BurgerScreen::makeStirring()
 {
+    // The spoon's head is just under the finger, so that it is in the pan wherever the hand points.
     return {.item = stirSpoon,
             .probe = addProbe({.picture = "Pan_items2.png", .scale = 0.3}),
-            .probeOffset = fit(-60, -60),
-            .target = addProbe({.picture = "Pan_items2.png", .at = centred(568, 270), .scale = 0.75})};
+            .probeOffset = fit(0, -30),
+            .target = addProbe({.picture = "Pan_items2.png", .at = centred(568, 270), .scale = 0.5})};
 }
 
 void BurgerScreen::inviteToStir()

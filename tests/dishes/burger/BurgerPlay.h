@@ -102,7 +102,7 @@ inline void shapePatty(Cook& cook)
     cook.followHand(cook.stepChanges());
 }
 
-inline void layPattyInPan(Cook& cook)
+inline void liftRawPatty(Cook& cook)
 {
     tapNext(cook);
     cook.waitFor("Hand.png");
@@ -111,6 +111,11 @@ inline void layPattyInPan(Cook& cook)
     cook.tapHinted("food-tong1Burger.png");
     cook.drag(cook.boxOf("food-tong1Burger.png").centre(), cook.boxOf("burger_screen5_tikki1.png").centre());
     cook.look("tongs");
+}
+
+inline void layPattyInPan(Cook& cook)
+{
+    liftRawPatty(cook);
     cook.followHand([&] { return !cook.canTouch(); });
 }
 

@@ -4,11 +4,28 @@
 using namespace support;
 using namespace burger;
 
+namespace
+{
+/// Unlike a drag, this leaves touch on while the patty is in the air.
+void turnPattyByTapping(Cook& cook)
+{
+    chooseBunAndPatty(cook, 2, 1);
+    layPattyOnGrill(cook);
+    cook.drag({930, 205}, {520, 250}); // over the patty's edge
+    cook.tapAt({700, 100});
+    EXPECT_EQ(cook.step(), Turned);
+}
+
 using BurgerPlay = OnEveryWindow;
+} // namespace
 
 TEST_P(BurgerPlay, APattyIsMadeAndFriedByDoingWhatTheHandShows)
 {
     chooseBunAndPatty(cook, 1, 2);
+    cook.waitForStep(AwaitIngredient);
+    const Rect milk = cook.boxOf("burger_screen1_item9.png");
+    EXPECT_LE(milk.max.x, cook.window().x);
+    EXPECT_GT(milk.min.y + milk.size().y / 20, cook.boxOf("BT_Next_Screen.png").max.y) << "the arrow hides nothing";
     addIngredients(cook);
     cook.waitForStep(AwaitStirring);
     for (const char* heap : {"Pan_items1.png", "Pan_items2.png", "Pan_items3.png", "Pan_items4.png", "Pan_items5.png",
@@ -116,6 +133,22 @@ TEST(Burger, TheSpoonCannotBeSnatchedAfterTheEggBeforeItsJarHasCome)
     EXPECT_THAT(cook.boxOf("burger_screen1_item7.png").centre(), IsNear(Vec2(920, 320)));
 }
 
+TEST(Burger, TheSpoonIsFilledAgainWhereTheHandPointed)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 4);
+    cook.waitForStep(AwaitIngredient);
+    tapNext(cook);
+    for (int spoonful = 0; spoonful < 3; ++spoonful)
+        addSpoonful(cook);
+    cook.waitForStep(AwaitIngredient);
+    cook.waitFor("Hand.png");
+    const Rect hand = cook.boxOf("Hand.png");
+    cook.tap("spoone.png");
+    cook.drag(cook.boxOf("spoone.png").centre(), {hand.max.x, hand.centre().y});
+    EXPECT_EQ(cook.step(), SpoonToPan);
+}
+
 TEST(Burger, OnlyStrokesInThePanStirIt)
 {
     Cook cook;
@@ -123,6 +156,7 @@ TEST(Burger, OnlyStrokesInThePanStirIt)
     addIngredients(cook);
     cook.tapHinted("Pan_items1.png");
     cook.drag({100, 100}, {200, 100});
+    cook.drag({780, 300}, {790, 300}); // by its handle
 
     int strokes = 0;
     for (cook.down({620, 330}); cook.step() == Stirring && strokes < 1000;)
@@ -130,17 +164,34 @@ TEST(Burger, OnlyStrokesInThePanStirIt)
     EXPECT_EQ(strokes, 500);
 }
 
+TEST(Burger, TheTongsKeepThePattyInTheWindow)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 4);
+    addIngredients(cook);
+    stirMixture(cook);
+    shapePatty(cook);
+    liftRawPatty(cook);
+    EXPECT_LE(cook.boxOf("burger_screen5_tikki1.png").max.x, cook.window().x);
+}
+
+TEST(Burger, TheHandStillLeadsToThePattyIfTheTongsAreTakenWhileItBrowns)
+{
+    Cook cook;
+    turnPattyByTapping(cook);
+    cook.tap("food-tong1.png");
+    cook.wait(12s);
+    cook.followHand(cook.stepChanges());
+    EXPECT_EQ(cook.step(), OffGrill);
+}
+
 TEST(Burger, APattyCaughtInMidTurnKeepsItsShape)
 {
     Cook cook;
-    chooseBunAndPatty(cook, 2, 1);
-    layPattyOnGrill(cook);
-    const Vec2 size = cook.boxOf("meat4_ani1.png").size();
-    cook.drag({930, 205}, {520, 250}); // over the patty's edge, where a tap turns it
-    cook.tapAt({700, 100});
-    ASSERT_EQ(cook.step(), Turned);
+    turnPattyByTapping(cook);
+    cook.wait(0.25s);
     cook.tapAt(cook.boxOf("food-tong1.png").centre());
     cook.drag({400, 300}, {390, 300});
     ASSERT_EQ(cook.step(), OffGrill);
-    EXPECT_NEAR(cook.boxOf("meat4_ani2.png").size().x, size.x, 6);
+    EXPECT_NEAR(cook.boxOf("meat4_ani2.png").size().x, 240, 6);
 }
