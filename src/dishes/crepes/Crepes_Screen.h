@@ -40,9 +40,9 @@ private:
     struct Table
     {
         Sprite& plate;
-        Sprite& crepe = addTo(plate, {.picture = "Animation_Flore_8.png", .at = {160, 100}, .scale = 0.7});
-        Sprite& chocolate = addTo(plate, {.picture = "Crepes_2.png", .at = {160, 110}, .scale = 0});
-        Sprite& strawberries = addTo(plate, {.picture = "Crepes_3.png", .at = {160, 110}, .scale = 0});
+        Sprite& crepe = addTo(plate, {.picture = "Animation_Flore_8.png", .at = {240, 155}, .scale = 0.7});
+        Sprite& chocolate = addTo(plate, {.picture = "Crepes_2.png", .at = {240, 165}, .scale = 0});
+        Sprite& strawberries = addTo(plate, {.picture = "Crepes_3.png", .at = {240, 165}, .scale = 0});
         Sprite& finishedCrepe;
         Sprite& bowlBack;
         Sprite& fillingInBowl = addTo(bowlBack, {.picture = "Bowl_Crepes_2.png", .at = {100, 72}});

@@ -22,7 +22,7 @@ Timeline& BatterSpoon::carry(Sprite& batter, Sprite& puddle, const Trip& trip, C
     for (const Vec2 point : {trip.overBowl, trip.overTarget})
         carrying.moveTo(place(point), 0.65s).rotateTo(60, 0.25s).wait(0.25s).rotateTo(0, 0.25s);
 
-    spoonful.setPosition(atLip);
+    spoonful.setPosition(inSpoon - Vec2(0, trip.dip));
     Timeline& filling = spoonful.animate().wait(0.9s).moveTo(inSpoon, 0.25s).with().scaleTo(1, 0.25s);
     filling.wait(1.15s).moveTo(atLip, 0.25s).with().scaleTo(0, 0.25s);
     batter.animate().wait(1.15s).scaleTo(trip.leftInBowl, 0.25s);

@@ -12,6 +12,7 @@ public:
         Vec2 overBowl;
         Vec2 overTarget;
         float leftInBowl; ///< the batter's scale afterwards
+        float dip = 30;   ///< how far below the spoon's hollow the spoonful starts
     };
 
     BatterSpoon(DishScreen& owner, const BatterStation& station);

@@ -4,7 +4,8 @@ namespace waffles
 {
 namespace
 {
-constexpr Vec2 overBatter{96, 333};
+constexpr BatterSpoon::Trip firstTrip{.overBowl = {96, 333}, .overTarget = {556, 397}, .leftInBowl = 0.85f, .dip = 50};
+constexpr BatterSpoon::Trip secondTrip{.overBowl = {96, 333}, .overTarget = {706, 365}, .leftInBowl = 0.8f, .dip = 50};
 
 // Over the lower plate, then up over the lid.
 const std::vector<Vec2> brushStrokes = {{705, 375}, {740, 320}, {790, 310}, {805, 345}, {737, 461},
@@ -21,7 +22,7 @@ Waffles_Screen::Oil Waffles_Screen::makeOil()
 
 void Waffles_Screen::callIron()
 {
-    station.bowl.animate().moveTo(place(165, 280), 0.35s).with().scaleTo(fit(0.85), 0.35s).then(hint());
+    station.bowl.animate().moveTo(place(190, 280), 0.35s).with().scaleTo(fit(0.85), 0.35s).then(hint());
     iron.body.animate().moveTo(place(686, 400), 0.45s);
     oil.bowl.animate().wait(1s).moveTo(place(990, 315), 0.45s);
     oil.brush.animate().wait(1.5s).moveTo(place(965, 195), 0.45s);
@@ -39,7 +40,7 @@ bool Waffles_Screen::tapIron()
     else if (station.accept(oil.brush, AwaitBrush, Oiling))
         oilIron();
     else if (station.accept(spoon.sprite, AwaitSpoon, FirstSpoonful))
-        spoon.carry(mixture.batter, iron.firstWaffle, {overBatter, {556, 397}, 0.85f}, finishStep());
+        spoon.carry(mixture.batter, iron.firstWaffle, firstTrip, finishStep());
     else if (station.accept(iron.body, AwaitShutting, Baking))
         shutIron();
     else if (station.accept(iron.body, AwaitOpening, AwaitTopping))
@@ -62,8 +63,7 @@ void Waffles_Screen::oilIron()
 void Waffles_Screen::spoonSecondWaffle()
 {
     step = SecondSpoonful;
-    spoon.carry(mixture.batter, iron.secondWaffle, {overBatter, {706, 365}, 0.8f}, finishStep())
-        .moveTo(station.wings(1385, 350), 0.65s);
+    spoon.carry(mixture.batter, iron.secondWaffle, secondTrip, finishStep()).moveTo(station.wings(1385, 350), 0.65s);
 }
 
 void Waffles_Screen::clearBowls()

@@ -24,7 +24,7 @@ constexpr batter::Prompt prompts[] = {
 }
 
 Waffles_Screen::Waffles_Screen() :
-    DishScreen({.menuZ = 2000, .handZ = 9, .canvasZ = 55, .popupZ = 55, .startsPraiseAtRandom = true})
+    DishScreen({.menuZ = 2000, .handZ = 51, .canvasZ = 55, .popupZ = 55, .startsPraiseAtRandom = true})
 {
 }
 

@@ -60,7 +60,7 @@ private:
     struct Waffle
     {
         Sprite& sprite;
-        Sprite& syrup = addTo(sprite, {.picture = "Waffles_Finel1.png", .at = {123, 56}, .scale = 0});
+        Sprite& syrup = addTo(sprite, {.picture = "Waffles_Finel1.png", .at = {140, 105}, .scale = 0});
     };
 
     struct Table

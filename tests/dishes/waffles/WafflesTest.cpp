@@ -17,6 +17,8 @@ TEST_P(WafflesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     EXPECT_FALSE(cook.sees("Baking_Powder_5_1.png") || cook.sees("Waffles_salt1.png")) << "the bowl comes back empty";
 
     makeWetBatter(cook);
+    cook.waitForStep(AwaitIron);
+    EXPECT_GE(cook.boxOf("Big_Bowl1_Morvak.png").min.x, 0) << "the bowl steps aside, but stays in the window";
     fillIron(cook);
     cook.look("filled");
     EXPECT_TRUE(cook.sitsIn("Waffles_Oven_Flur1.png", "Oven_Oil.png"));
@@ -25,6 +27,9 @@ TEST_P(WafflesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     bakeWaffles(cook);
     EXPECT_TRUE(cook.sees("Waffles_Oven_Flur1_Finel.png") && cook.sees("Waffles_Oven_Flur2_Finel.png"));
 
+    cook.waitForStep(AwaitTopping);
+    cook.look("plated");
+    EXPECT_TRUE(cook.isDrawnOver("Hand.png", "F_Dish.png"));
     useInTurn(cook, {"Syrup2.png"}, 1.8s);
     EXPECT_FALSE(cook.sees("Waffles_Oven2.png"));
     EXPECT_TRUE(cook.isDrawnOver("Venila_Dhare_1.png", "Waffles_Finel.png"));
