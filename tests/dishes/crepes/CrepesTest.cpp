@@ -48,17 +48,18 @@ TEST_P(CrepesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     EXPECT_TRUE(cook.sitsIn("Dish_Finel.png", "F_Dish.png"));
     EXPECT_FALSE(cook.sees("Crepes_3.png") || cook.sees("Crepes_4.png"));
 
-    const Vec2 middle = cook.boxOf("F_Dish.png").centre();
+    const Rect plate = cook.boxOf("F_Dish.png");
+    const Vec2 rightFan = plate.min + plate.size() * Vec2(0.58, 0.5);
     cook.takeSounds();
-    cook.tapAt(middle);
+    cook.tapAt(rightFan);
     cook.wait(2s);
     EXPECT_EQ(cook.text(), "Tap to eat....");
     EXPECT_THAT(cook.takeSounds(), ElementsAre("pop_up_open.mp3")) << "no bite before the crepe is served";
     cook.wait(4.5s);
-    const engine::Colour beforeBite = cook.colourAt(middle);
-    cook.tapAt(middle);
+    const engine::Colour beforeBite = cook.colourAt(rightFan);
+    cook.tapAt(rightFan);
     cook.look("bitten");
-    EXPECT_NE(cook.colourAt(middle), beforeBite);
+    EXPECT_NE(cook.colourAt(rightFan), beforeBite);
 
     cook.eatWhatShows();
     cook.wait(2s);
@@ -66,7 +67,7 @@ TEST_P(CrepesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     EXPECT_EQ(cook.step(), Eaten);
     cook.tap("BT_Eat Again.png");
     EXPECT_EQ(cook.step(), Eating);
-    EXPECT_EQ(cook.colourAt(middle), beforeBite);
+    EXPECT_EQ(cook.colourAt(rightFan), beforeBite);
     EXPECT_THAT(cook.missing(), IsEmpty());
 }
 RUN_ON_EVERY_WINDOW(CrepesPlay);
