@@ -7,8 +7,6 @@ namespace cupcake
 namespace
 {
 constexpr std::size_t toppingsForDone = 7;
-/// The cupcake is shown larger than it was baked, or small fingers would have no room to place their toppings.
-constexpr double closeUp = 1.4;
 
 /// Where a topping comes to rest, in the cream's space: in from the sides, and no higher than the cream's dome.
 Vec2 settle(Vec2 point)
@@ -27,9 +25,8 @@ void Cup_cake::setOutDecorations()
     step = Decorating;
     oven.leave({-300, 320}, 0s);
     cupcake.dish.setPicture("Cupcake_Dish.png");
-    cupcake.dish.setPosition(at(568, 280));
-    cupcake.cup.setPosition(cupcake.dish.position() + fit(0, 52));
-    cupcake.cup.setScale(fit(closeUp));
+    cupcake.dish.setPosition(at(568, 305) - fit(0, 25));
+    cupcake.cup.setPosition(at(568, 305));
     cupcake.layers.setZ(1);
     cupcake.layers.show();
     panels.open();
@@ -77,7 +74,7 @@ bool Cup_cake::tapCream()
 
     if (point.y > 40)
         placedToppings.push_back(
-            &addTo(cupcake.cream, {.picture = topping->picture(), .at = settle(point), .scale = 0.85 / closeUp}));
+            &addTo(cupcake.cream, {.picture = topping->picture(), .at = settle(point), .scale = 0.85}));
     if (placedToppings.size() >= toppingsForDone)
     {
         beckon(doneButton.animate().show(), 0.9, 0.25s);

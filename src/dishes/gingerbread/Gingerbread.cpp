@@ -17,11 +17,11 @@ constexpr batter::Prompt prompts[] = {
     {AwaitCloves, AwaitCloves, batter::pointRight},
     {AwaitCinnamon, AwaitCinnamon, batter::pointRight},
     {AwaitNutmeg, AwaitNutmeg, batter::pointRight},
-    {ShakingNutmeg, AwaitSyrup, {{125, 264}, {65, 264}, 0.6s}},
+    {ShakingNutmeg, AwaitSyrup, {{75, 264}, {15, 264}, 0.6s}},
     {PouringSyrup, AwaitWhisk, batter::pointRight},
     {Mixing, AwaitDough, {{165, 280}, {568, 280}, 0.9s}},
     {DoughPutDown, AwaitPin, {{325, 390}, {265, 390}, 0.6s}},
-    {Rolling, AwaitFirstCut, {{135, 280}, {75, 280}, 0.6s}},
+    {Rolling, AwaitFirstCut, {{70, 280}, {10, 280}, 0.6s}},
     {CuttingFirst, AwaitSecondCut, atFirstCookie},
     {CuttingSecond, AwaitThirdCut, atSecondCookie},
     {CuttingThird, AwaitClearing, atSecondCookie},
@@ -71,7 +71,7 @@ void Gingerbread::CompleteedTask()
     case ShakingNutmeg: return station.bringIn(syrupBottle.body, batter::left);
     case PouringSyrup: return station.bringIn(station.whisk, batter::right);
     case Mixing: return callPin();
-    case Rolling: cutter.animate().moveTo(place(205, 280), 0.45s).then(hint()); return;
+    case Rolling: cutter.animate().moveTo(place(145, 280), 0.45s).then(hint()); return;
     case ClearingCutter: tray.animate().moveTo(place(927, 275), 0.45s).then(hint()); return;
     case Baking: step = AwaitTakeOut; return;
     case IcingPicked: step = Decorating; return HandMoveCall();

@@ -178,7 +178,7 @@ TEST(Cupcake, EveryIconGivesWhatItShows)
         EXPECT_TRUE(cook.sees("Deco_Cream" + number(icon) + ".png")) << icon;
     };
     const auto toppingGoesOn = [&](const std::string& icon) {
-        cook.tapAt({568, 450});
+        cook.tapAt({568, 400});
         EXPECT_EQ(cook.count(icon), 2) << icon;
     };
     EXPECT_EQ(chooseEverything(cook, "Main_icon_Cup.png", 2, wrapperIsOn), 10);
