@@ -7,6 +7,8 @@ namespace cupcake
 namespace
 {
 constexpr std::size_t toppingsForDone = 7;
+/// A topping is drawn large to be its own icon. Any larger than this on the cake, and seven would hide the cream.
+constexpr double toppingScale = 0.48;
 
 /// Where a topping comes to rest, in the cream's space: in from the sides, and no higher than the cream's dome.
 Vec2 settle(Vec2 point)
@@ -74,7 +76,7 @@ bool Cup_cake::tapCream()
 
     if (point.y > 40)
         placedToppings.push_back(
-            &addTo(cupcake.cream, {.picture = topping->picture(), .at = settle(point), .scale = 0.85}));
+            &addTo(cupcake.cream, {.picture = topping->picture(), .at = settle(point), .scale = toppingScale}));
     if (placedToppings.size() >= toppingsForDone)
     {
         beckon(doneButton.animate().show(), 0.9, 0.25s);
