@@ -83,9 +83,10 @@ TEST(DoughMixer, CountsOnlyStrokesInTheBowl)
     cook.drag({100, 100}, {200, 100});
     EXPECT_TRUE(cook.sees("Hand.png"));
 
+    // A child may hold the whisk's head in the dough, or the finger itself.
     int strokes = 0;
     for (cook.down({600, 360}); cook.step() == dough::Mixing && strokes < 500;)
-        cook.move({600, ++strokes % 2 == 0 ? 360 : 370});
+        cook.move({600, ++strokes % 2 == 0 ? 360 : 260});
     EXPECT_EQ(strokes, 179);
     EXPECT_FALSE(cook.sees("salt1.png"));
 }
