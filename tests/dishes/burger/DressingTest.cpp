@@ -1,7 +1,7 @@
+#include "dishes/Tasting.h"
 #include "dishes/burger/Buns.h"
 #include "dishes/burger/BurgerPlay.h"
 #include "services/GameGlobals.h"
-#include "support/Testing.h"
 
 using namespace support;
 using namespace burger;
@@ -64,17 +64,7 @@ TEST_P(BurgerDressingPlay, IsDressedAndEaten)
     EXPECT_EQ(cook.text(), "Tap to Eat...");
     EXPECT_TRUE(cook.sitsIn("chocolate_Bun1.png", "burger_screen5_dish.png"));
     cook.wait(3.5s);
-    const engine::Colour beforeBite = cook.colourAt(middle);
-    cook.tapAt(middle);
-    cook.look("bitten");
-    EXPECT_NE(cook.colourAt(middle), beforeBite);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    cook.tap("BT_Eat Again.png");
-    EXPECT_EQ(cook.colourAt(middle), beforeBite);
-    EXPECT_THAT(cook.missing(), IsEmpty());
+    Tasting(cook, middle).expectWholeMeal(Dressed);
 }
 RUN_ON_EVERY_WINDOW(BurgerDressingPlay);
 

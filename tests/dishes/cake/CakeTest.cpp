@@ -1,5 +1,5 @@
+#include "dishes/Tasting.h"
 #include "dishes/cake/CakePlay.h"
-#include "support/Testing.h"
 
 #include <numeric>
 
@@ -113,22 +113,13 @@ TEST_P(CakePlay, InStrawberryIsMadeDecoratedAndEaten)
     cook.look("prompt");
     EXPECT_EQ(cook.text(), "Tap to Eat...");
     cook.waitUntil([&] { return cook.canTouch() && !cook.sees("Cake_Decoretion1.png"); }, "being served");
-    const engine::Colour beforeBite = cook.colourAt(side);
-    cook.takeSounds();
-    cook.tapAt(side);
+    const Tasting tasting(cook, side);
+    tasting.expectBite();
     cook.tapAt(flame);
-    cook.look("bitten");
-    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3", "eat 2.mp3"));
-    EXPECT_NE(cook.colourAt(side), beforeBite);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    EXPECT_EQ(cook.step(), Eaten);
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3")) << "the candles can be bitten too";
+    tasting.expectEatenUp(Eaten);
     EXPECT_FALSE(cook.sees("Strawberry1.png") || cook.sees("C_1.png")) << "only the stand is left";
-    cook.tap("BT_Eat Again.png");
-    EXPECT_EQ(cook.colourAt(side), beforeBite);
-    EXPECT_THAT(cook.missing(), IsEmpty());
+    tasting.expectServedAgain();
 }
 
 TEST_P(CakePlay, InVanillaKeepsItsFlavourAndCanBeCreamedByTheBladeAlone)

@@ -1,5 +1,5 @@
+#include "dishes/Tasting.h"
 #include "dishes/crepes/CrepesPlay.h"
-#include "support/Testing.h"
 
 using namespace support;
 using namespace crepes;
@@ -56,19 +56,8 @@ TEST_P(CrepesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     EXPECT_EQ(cook.text(), "Tap to eat....");
     EXPECT_THAT(cook.takeSounds(), ElementsAre("pop_up_open.mp3")) << "no bite before the crepe is served";
     cook.wait(4.5s);
-    const engine::Colour beforeBite = cook.colourAt(rightFan);
-    cook.tapAt(rightFan);
-    cook.look("bitten");
-    EXPECT_NE(cook.colourAt(rightFan), beforeBite);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    EXPECT_EQ(cook.step(), Eaten);
-    cook.tap("BT_Eat Again.png");
+    Tasting(cook, rightFan).expectWholeMeal(Eaten);
     EXPECT_EQ(cook.step(), Eating);
-    EXPECT_EQ(cook.colourAt(rightFan), beforeBite);
-    EXPECT_THAT(cook.missing(), IsEmpty());
 }
 RUN_ON_EVERY_WINDOW(CrepesPlay);
 

@@ -1,5 +1,5 @@
+#include "dishes/Tasting.h"
 #include "dishes/gingerbread/GingerbreadPlay.h"
-#include "support/Testing.h"
 
 using namespace support;
 using namespace gingerbread;
@@ -47,23 +47,9 @@ TEST_P(GingerbreadPlay, IsMadeAndEatenByDoingWhatTheHandShows)
     cook.waitForStep(Eating);
     cook.wait(1s);
     cook.look("served");
-    const engine::Colour beforeBite = cook.colourAt(tummy);
-    cook.takeSounds();
-    cook.tapAt(tummy);
-    cook.look("bitten");
-    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3"));
-    EXPECT_NE(cook.colourAt(tummy), beforeBite);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    EXPECT_EQ(cook.step(), Eaten);
-    cook.tap("BT_Eat Again.png");
-    cook.waitForTouch();
-    EXPECT_EQ(cook.colourAt(tummy), beforeBite);
+    Tasting(cook, tummy).expectWholeMeal(Eaten);
     EXPECT_THAT(cook.boxOf("BT_Share.png").centre(), IsNear(cook.at(45, 590))) << "the menu has shut again";
     EXPECT_GT(cook.eatWhatShows(), 3);
-    EXPECT_THAT(cook.missing(), IsEmpty());
 }
 RUN_ON_EVERY_WINDOW(GingerbreadPlay);
 

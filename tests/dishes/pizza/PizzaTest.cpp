@@ -1,6 +1,6 @@
+#include "dishes/Tasting.h"
 #include "dishes/pizza/Step.h"
 #include "dishes/stations/StationPlay.h"
-#include "support/Testing.h"
 
 using namespace support;
 using namespace pizza;
@@ -117,22 +117,12 @@ TEST_P(PizzaPlay, IsMadeAndEatenByDoingWhatTheHandShows)
     cook.waitForStep(Eating);
     const std::size_t whole = cook.foodLeft().size();
     const Vec2 bitten = cook.boxOf("Pizza_Pan1.png").centre();
-    const engine::Colour beforeBite = cook.colourAt(bitten);
-    cook.takeSounds();
-    cook.tapAt(bitten);
-    cook.look("bitten");
-    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3"));
-    EXPECT_NE(cook.colourAt(bitten), beforeBite) << "the pizza is not hidden under its own pan";
-    EXPECT_LT(cook.foodLeft().size(), whole);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    EXPECT_EQ(cook.step(), Eaten);
-    cook.tap("BT_Eat Again.png");
-    EXPECT_EQ(cook.colourAt(bitten), beforeBite);
+    const Tasting tasting(cook, bitten);
+    tasting.expectBite();
+    EXPECT_LT(cook.foodLeft().size(), whole) << "the pizza is not hidden under its own pan";
+    tasting.expectEatenUp(Eaten);
+    tasting.expectServedAgain();
     EXPECT_GT(cook.eatWhatShows(), 8);
-    EXPECT_THAT(cook.missing(), IsEmpty());
 }
 RUN_ON_EVERY_WINDOW(PizzaPlay);
 

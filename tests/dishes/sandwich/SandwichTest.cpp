@@ -1,7 +1,7 @@
+#include "dishes/Tasting.h"
 #include "dishes/sandwich/Bread.h"
 #include "dishes/sandwich/SandwichPlay.h"
 #include "services/GameGlobals.h"
-#include "support/Testing.h"
 
 using namespace support;
 using namespace sandwich;
@@ -108,19 +108,8 @@ TEST_P(SandwichPlay, IsFilledPinnedCutAndEatenByDoingWhatTheHandShows)
     const Vec2 bitten = cook.boxOf("Cut1_1.png").centre();
     cook.waitForTouch();
     cook.look("served");
-    const engine::Colour beforeBite = cook.colourAt(bitten);
-    cook.tapAt(bitten);
-    cook.look("bitten");
-    EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3"));
-    EXPECT_NE(cook.colourAt(bitten), beforeBite);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    cook.tap("BT_Eat Again.png");
-    EXPECT_EQ(cook.colourAt(bitten), beforeBite);
+    Tasting(cook, bitten).expectWholeMeal(Closed);
     EXPECT_GE(cook.eatWhatShows(), 12);
-    EXPECT_THAT(cook.missing(), IsEmpty());
 }
 RUN_ON_EVERY_WINDOW(SandwichPlay);
 

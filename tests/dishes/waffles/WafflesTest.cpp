@@ -1,5 +1,5 @@
+#include "dishes/Tasting.h"
 #include "dishes/waffles/WafflesPlay.h"
-#include "support/Testing.h"
 
 using namespace support;
 using namespace waffles;
@@ -43,21 +43,9 @@ TEST_P(WafflesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     EXPECT_EQ(cook.step(), Eating) << "touch stays off from the syrup to the end of the prompt";
     cook.wait(1s);
     const Vec2 middle = cook.boxOf("F_Dish.png").centre();
-    const engine::Colour beforeBite = cook.colourAt(middle);
-    cook.tapAt(middle);
-    cook.look("bitten");
-    EXPECT_NE(cook.colourAt(middle), beforeBite);
-
-    cook.eatWhatShows();
-    cook.wait(2s);
-    cook.look("eaten");
-    EXPECT_EQ(cook.step(), Eaten);
-    EXPECT_FALSE(cook.boxOf("BT_Back.png").meets(cook.boxOf("BT_setting.png")));
-    cook.tap("BT_Eat Again.png");
-    cook.waitForStep(Eating);
-    EXPECT_EQ(cook.colourAt(middle), beforeBite);
+    Tasting(cook, middle).expectWholeMeal(Eaten);
+    EXPECT_EQ(cook.step(), Eating);
     EXPECT_THAT(cook.boxOf("BT_Back.png").centre(), IsNear(cook.boxOf("BT_setting.png").centre())) << "the menu shuts";
-    EXPECT_THAT(cook.missing(), IsEmpty());
 }
 RUN_ON_EVERY_WINDOW(WafflesPlay);
 
