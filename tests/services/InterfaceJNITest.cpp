@@ -121,22 +121,26 @@ TEST_F(HostBridge, IsCalledByTheTitleScreensAndTheChooser)
     EXPECT_EQ(calls(), "BannerHide BannerHide") << "the back key asks for no advert";
 }
 
-TEST_F(HostBridge, IsCalledByADishAndItsMenu)
+TEST_F(HostBridge, IsCalledByEveryDishAndItsMenu)
 {
-    Cook cook;
-    cook.choose(dishes::pizza);
-    EXPECT_EQ(calls(), "BannerHide BannerHide BannerHide BannerShow_Footer");
-    for (const auto& [button, asked] : {std::pair{"BT_like.png", "RateGame"},
-                                        {"BT_Share.png", "Share"},
-                                        {"BT_On_Music.png", ""},
-                                        {"BT_Back.png", "IntertialCall BannerHide"}})
+    for (const char* screen : dishScreens)
     {
-        cook.tap("BT_setting.png");
-        cook.tap(button);
-        EXPECT_EQ(calls(), asked) << button;
-    }
+        SCOPED_TRACE(screen);
+        Cook cook;
+        ASSERT_TRUE(cook.open(screen));
+        EXPECT_EQ(calls(), "BannerHide BannerShow_Footer");
+        for (const auto& [button, asked] : {std::pair{"BT_like.png", "RateGame"},
+                                            {"BT_Share.png", "Share"},
+                                            {"BT_On_Music.png", ""},
+                                            {"BT_Back.png", "IntertialCall BannerHide"}})
+        {
+            cook.tap("BT_setting.png");
+            cook.tap(button);
+            EXPECT_EQ(calls(), asked) << button;
+        }
 
-    cook.choose(dishes::pizza);
-    cook.back();
-    EXPECT_EQ(calls(), "BannerShow_Footer BannerHide") << "the back key asks for no advert";
+        cook.open(screen);
+        cook.back();
+        EXPECT_EQ(calls(), "BannerShow_Footer BannerHide") << "the back key asks for no advert";
+    }
 }

@@ -16,7 +16,10 @@ class Cook : public Player
 public:
     using Condition = std::function<bool()>;
 
-    explicit Cook(Vec2 window = {1136, 640}, std::uint32_t seed = 1) : Player(window, seed), whim(seed) {}
+    explicit Cook(Vec2 window = {1136, 640}, std::uint32_t seed = 1, Speakers speakers = nullptr) :
+        Player(window, seed, std::move(speakers)), whim(seed)
+    {
+    }
 
     /// A design point, stretched over the window.
     [[nodiscard]] Vec2 at(float x, float y) const { return Vec2(x, y) * window() / Vec2(1136, 640); }

@@ -31,6 +31,11 @@ constexpr Dish cupcake{"cupcake", "New_Level_10.png", 1, "Cup_cake", "Done.png"}
 inline constexpr std::array all{sandwich, hotDog, burger, pizza, waffles, crepes, doughnut, cake, gingerbread, cupcake};
 } // namespace dishes
 
+/// The class of every screen on which something is cooked. The burger and the sandwich have two each.
+inline constexpr std::array dishScreens{"PlayAreaSandwish",  "Veg_Cutting", "HotDogScreen",   "BurgerScreen",
+                                        "Veg_CuttingBurger", "PizzaScreen", "Waffles_Screen", "Crepes_Screen",
+                                        "DoughnutScreen",    "CakeScreen",  "Gingerbread",    "Cup_cake"};
+
 /// The shapes of device on which every dish must work.
 inline constexpr std::array<engine::Vec2, 6> windowSizes{
     {{1136, 640}, {1920, 1080}, {2220, 1080}, {1366, 768}, {1024, 600}, {2048, 1536}}};

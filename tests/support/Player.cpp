@@ -46,11 +46,11 @@ const std::map<std::string_view, void (*)()> entries{
 };
 } // namespace
 
-Player::Player(Vec2 window, std::uint32_t seed) :
+Player::Player(Vec2 window, std::uint32_t seed, Speakers speakers) :
     app(createApplication()),
     game({.windowSize = window,
           .assetFolder = JOLLY_ASSETS,
-          .audioDevice = std::make_unique<Ears>(sounds),
+          .audioDevice = speakers ? std::move(speakers) : std::make_unique<Ears>(sounds),
           .seed = seed})
 {
     app.start();

@@ -25,10 +25,13 @@ struct SpriteView
 class Player
 {
 public:
+    using Speakers = std::unique_ptr<engine::AudioDevice>;
+
     /// Stands among the sounds for the moment when all effects were stopped.
     static constexpr const char* hush = "(hush)";
 
-    explicit Player(Vec2 window = {1136, 640}, std::uint32_t seed = 1);
+    /// Given speakers, the game plays its sounds on them and takeSounds() hears nothing.
+    explicit Player(Vec2 window = {1136, 640}, std::uint32_t seed = 1, Speakers speakers = nullptr);
 
     /// Goes straight to the screen of that class. False if there is none.
     bool open(std::string_view screenClass);

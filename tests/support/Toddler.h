@@ -17,11 +17,13 @@ public:
     /// Fiddles from the chooser until the dish's end shows, and throws if that takes hours.
     void finish(const Dish& dish);
 
-private:
+protected:
     float between(float low, float high) { return std::uniform_real_distribution(low, high)(whim); }
     Vec2 somethingShown();
-    void scribble(Vec2 start);
     [[nodiscard]] bool leavesDish(Vec2 point) const;
+
+private:
+    void scribble(Vec2 start);
 };
 
 /// Has toddlers finish a dish, each on the next size of window: six of them, or as many as JOLLY_SEEDS says.
