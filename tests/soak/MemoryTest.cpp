@@ -18,21 +18,27 @@ double residentMegabytes()
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// Plays a dish to its end, drawing a frame every few seconds of the game, and comes back to the chooser.
+/// Plays a dish to its end, drawing a frame now and then, and comes back to the chooser.
 void visit(Toddler& toddler, const Dish& dish)
 {
     toddler.choose(dish);
     const Seconds start = toddler.time();
     for (Seconds drawn{}; !toddler.sees(dish.ending) && toddler.time() - start < 2h; toddler.fiddle())
     {
-        if (toddler.time() - drawn < 10s)
+        if (toddler.time() - drawn < 20s)
             continue;
         camera().render(toddler.frame(), toddler.window());
         drawn = toddler.time();
     }
     EXPECT_TRUE(toddler.sees(dish.ending)) << dish.name;
     toddler.back();
-    toddler.wait(1s);
+}
+
+/// A dish's pictures outlive it by one screen, and differ from play to play, so memory is compared on the title screen.
+void returnToTitle(Toddler& toddler)
+{
+    toddler.back();
+    toddler.waitFor("Play_BT.png");
     camera().render(toddler.frame(), toddler.window());
 }
 } // namespace
@@ -52,6 +58,7 @@ TEST(Memory, IsNoLargerAfterAHundredDishesThanAfterTwenty)
                 continue; // TMP
             visit(toddler, dish);
         }
+        returnToTitle(toddler);
         visits += dishes::all.size();
         after[visits] = residentMegabytes();
         std::cout << "after " << visits << " visits: " << after[visits] << " MB" << std::endl;
