@@ -53,11 +53,7 @@ TEST(Memory, IsNoLargerAfterAHundredDishesThanAfterTwenty)
     for (std::size_t visits = 0; visits < 100;)
     {
         for (const Dish& dish : dishes::all)
-        {
-            if (getenv("SKIP") && strstr(getenv("SKIP"), dish.name))
-                continue; // TMP
             visit(toddler, dish);
-        }
         returnToTitle(toddler);
         visits += dishes::all.size();
         after[visits] = residentMegabytes();
