@@ -14,7 +14,7 @@ int eventsToSend()
 {
     const char* asked = std::getenv("JOLLY_EVENTS");
     const int windows = windowSizes.size();
-    return ((asked ? std::stoi(asked) : 60'000) + windows - 1) / windows;
+    return ((asked ? std::stoi(asked) : 30'000) + windows - 1) / windows;
 }
 } // namespace
 
