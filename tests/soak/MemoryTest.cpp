@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 
 using namespace support;
 
@@ -18,18 +20,25 @@ double residentMegabytes()
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// Plays a dish to its end, drawing a frame now and then, and comes back to the chooser.
+/// At half the size, which takes the same pictures and a quarter of the time.
+void draw(const Player& player)
+{
+    engine::DrawList quads = player.frame();
+    for (engine::Quad& quad : quads)
+        quad.shape = engine::placement({0, 0}, 0, Vec2(0.5f)) * quad.shape;
+    camera().render(quads, player.window() / 2.0f);
+}
+
+/// Plays a dish to its end, drawing a frame of each step that it notices, and comes back to the chooser.
 void visit(Toddler& toddler, const Dish& dish)
 {
     toddler.choose(dish);
     const Seconds start = toddler.time();
-    for (Seconds drawn{}; !toddler.sees(dish.ending) && toddler.time() - start < 2h; toddler.fiddle())
-    {
-        if (toddler.time() - drawn < 20s)
-            continue;
-        camera().render(toddler.frame(), toddler.window());
-        drawn = toddler.time();
-    }
+    for (std::set<std::optional<int>> drawn; !toddler.sees(dish.ending) && toddler.time() - start < 2h;
+         toddler.fiddle())
+        if (drawn.insert(toddler.step()).second)
+            draw(toddler);
+    draw(toddler);
     EXPECT_TRUE(toddler.sees(dish.ending)) << dish.name;
     toddler.back();
 }
@@ -39,13 +48,15 @@ void returnToTitle(Toddler& toddler)
 {
     toddler.back();
     toddler.waitFor("Play_BT.png");
-    camera().render(toddler.frame(), toddler.window());
+    draw(toddler);
 }
 } // namespace
 
 TEST(Memory, IsNoLargerAfterAHundredDishesThanAfterTwenty)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // With threads, software OpenGL holds on to up to 40 MB of freed pictures, depending on how busy the machine is.
+    setenv("LP_NUM_THREADS", "0", 1);
     camera(); // the display must outlive the game
     Toddler toddler({1280, 720}, 1, engine::openSpeakers());
 
