@@ -32,10 +32,9 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name)
     auto texture = std::make_shared<Texture>();
     texture->name = name;
     attempt(name, [&](const auto& file) { texture->size = Vec2(Image::sizeOfPng(file)) / float{pixelsPerPoint}; });
-    texture->decode = [this, fileName = texture->name] {
-        Image image;
-        attempt(fileName, [&](const auto& file) { image = Image::loadPng(file); });
-        return image;
+    texture->decode = [this, fileName = texture->name](Image& into) {
+        if (!attempt(fileName, [&](const auto& file) { into.readPng(file); }))
+            into = {};
     };
     pictures.emplace(name, texture);
     return texture;

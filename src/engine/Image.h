@@ -36,6 +36,8 @@ struct Image
     static Image loadPng(const std::filesystem::path& file);
     /// White, centred lines of text.
     static Image ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight);
+    /// As loadPng(), but into the memory that this image already has.
+    void readPng(const std::filesystem::path& file);
 
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 };

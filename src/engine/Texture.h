@@ -54,7 +54,7 @@ struct Texture
     Vec2 size{};
 
     /// A picture is decoded...
-    std::function<Image()> decode;
+    std::function<void(Image& into)> decode;
     /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
     DrawList strokes;
 

@@ -36,6 +36,24 @@ TEST_F(AssetsTest, APictureIsDecodedOnlyWhenItIsFirstSeen)
     EXPECT_EQ(pixel(centre), green);
 }
 
+TEST_F(AssetsTest, APictureLongUnseenMakesRoomForOthersAndComesBack)
+{
+    Sprite& away = addSprite({red});
+    Sprite& staying = addSprite({red}, {20, 20}, {10, 10});
+    EXPECT_EQ(pixel(centre), red);
+    away.hide();
+    for (const Sprite* sprite : {&away, &staying})
+        writePicture(sprite->picture(), {20, 20}, {green}); // shows which of them is decoded again
+
+    for (int backdrop = 0; backdrop < 4; ++backdrop)
+    {
+        addSprite({clear}, {1136, 640});
+        EXPECT_EQ(pixel({10, 10}), red);
+    }
+    away.show();
+    EXPECT_EQ(pixel(centre), green);
+}
+
 TEST_F(AssetsTest, ABadPictureIsReportedOnceAndDrawsNothing)
 {
     writePicture("good.png", {20, 20}, {red, green, blue});

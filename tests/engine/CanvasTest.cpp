@@ -78,6 +78,15 @@ TEST_F(CanvasTest, AStampScalesAlphaAndKeepsColourSoThatNoBiteGlows)
     EXPECT_TRUE(near(pixel(centre), {63, 0, 192, 255}));
 }
 
+TEST_F(CanvasTest, AStampOpensACanvasThatHidEverything)
+{
+    paintOnce(canvas, addSprite({red}, window));
+    EXPECT_EQ(pixel({20, 80}), red);
+    stamp(white, {20, 80});
+    EXPECT_EQ(pixel({11, 89}), blue);
+    EXPECT_EQ(pixel({29, 71}), blue);
+}
+
 TEST_F(CanvasTest, TranslucentLayersLeaveAnOpaqueBackgroundOpaque)
 {
     paintOnce(canvas, addSprite({red}, window));

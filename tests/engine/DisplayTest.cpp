@@ -45,6 +45,36 @@ TEST_F(DisplayTest, LeavesOutOnlyWhatABackdropReallyHides)
     EXPECT_EQ(pixel({1, 1}), blue);
 }
 
+TEST_F(DisplayTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel)
+{
+    addSprite({blue, white}, window);
+    Sprite& fence = addSprite({red, red, clear, clear, {0, 255, 0, 128}, green, green}, {140, 70});
+    for (const float scale : {0.3f, 1.0f, 2.7f})
+        for (int shift = 0; shift < 16; ++shift)
+        {
+            fence.setScale(scale);
+            fence.setFlipped(shift % 2 == 1);
+            fence.setPosition(centre + Vec2(5.3f, 1.3f) * static_cast<float>(shift - 8) + 0.05f);
+            fence.setRotation(0);
+            const Image sparing = frame();
+            fence.setRotation(1e-5f); // what is turned is drawn whole, and hides nothing
+            ASSERT_TRUE(
+                std::ranges::equal(sparing.pixels, frame().pixels, [](Colour a, Colour b) { return bool(near(a, b)); }))
+                << "scale " << scale << ", shift " << shift;
+        }
+}
+
+TEST_F(DisplayTest, AShrunkPictureDoesNotShimmer)
+{
+    std::vector<Colour> stripes(80, black);
+    for (std::size_t i = 0; i < stripes.size(); i += 4)
+        stripes[i] = white;
+    Sprite& sprite = addSprite(stripes, {40, 40});
+    EXPECT_NE(pixel({50, 50}), pixel({51, 50}));
+    sprite.setScale(0.25f);
+    EXPECT_TRUE(near(pixel(centre), {64, 64, 64, 255}));
+}
+
 TEST_F(DisplayTest, AProgressBarUncoversItsPictureFromTheLeft)
 {
     writePicture("bar.png", {80, 10}, {red, green});

@@ -150,7 +150,8 @@ void Display::render(const DrawList& frame, Vec2 gameSize)
 
 Image Display::capture(const DrawList& frame, Vec2 gameSize)
 {
-    render(frame, gameSize);
-    return parts->backstage->read();
+    const RenderTarget film(gameSize);
+    parts->renderer.draw(frame, gameSize, film.destination());
+    return film.read();
 }
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace engine
 {
@@ -31,22 +32,20 @@ void premultiply(Image& image)
             pixel = premultiplied(pixel);
 }
 
-Rect paintedShare(Image& image)
+Paint paintOf(Image& image, const Rect& cell)
 {
-    constexpr float filterReach = 4; // pixels
-    const auto isPainted = [](Colour pixel) { return pixel.a != 0; };
-    Rect painted{image.size, {0, 0}};
-    for (int y = 0; y < image.size.y; ++y)
-    {
-        const auto pixels = row(image, y);
-        const auto first = std::ranges::find_if(pixels, isPainted);
-        if (first == pixels.end())
-            continue;
-        const auto last = std::find_if(pixels.rbegin(), pixels.rend(), isPainted).base();
-        painted.min = glm::min(painted.min, Vec2(first - pixels.begin(), y) - filterReach);
-        painted.max = glm::max(painted.max, Vec2(last - pixels.begin(), y + 1) + filterReach);
-    }
-    return painted.isEmpty() ? Rect{} : Rect{painted.min / Vec2(image.size), painted.max / Vec2(image.size)};
+    unsigned inAny = 0;
+    unsigned inAll = 255;
+    for (int y = static_cast<int>(cell.min.y); y < static_cast<int>(cell.max.y); ++y)
+        for (const Colour pixel :
+             row(image, y).subspan(static_cast<std::size_t>(cell.min.x), static_cast<std::size_t>(cell.size().x)))
+        {
+            inAny |= pixel.a;
+            inAll &= pixel.a;
+        }
+    if (inAny == 0)
+        return Paint::Clear;
+    return inAll == 255 ? Paint::Solid : Paint::Mixed;
 }
 
 /// Plain OpenGL ES 2 has mipmaps only for sides that are powers of two.
@@ -59,7 +58,7 @@ bool canMipmapAnySize()
 }
 } // namespace
 
-GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels)
+GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels), coverage(pixels, Paint::Mixed)
 {
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -69,22 +68,29 @@ GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GpuTexture::GpuTexture(Image image) : GpuTexture(image.size)
+GpuTexture::GpuTexture(Image& image) : GpuTexture(image.size)
 {
     turnUpsideDown(image);
-    painted = paintedShare(image);
-    if (painted.isEmpty())
-        return;
-    opaque = std::ranges::all_of(image.pixels, [](Colour pixel) { return pixel.a == 255; });
+    const auto cells = coverage.under(coverage.area).end;
+    for (int y = 0; y < cells.y; ++y)
+        for (int x = 0; x < cells.x; ++x)
+            coverage.at(x, y) = paintOf(image, coverage.boxOf(x, y));
+    opaque = coverage.isAll(coverage.area, Paint::Solid);
     if (!opaque)
         premultiply(image);
 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (size.x < backdropWidth && canMipmapAnySize())
-    {
+    canMipmap = size.x < backdropWidth && canMipmapAnySize();
+}
+
+void GpuTexture::bind(bool shrunk)
+{
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (!canMipmap)
+        return;
+    if (shrunk && !std::exchange(hasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 GpuTexture::~GpuTexture()

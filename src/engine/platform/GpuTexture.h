@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Texture.h"
+#include "engine/platform/Sightlines.h"
 
 #include <GLES2/gl2.h>
 
@@ -24,18 +24,28 @@ class GpuTexture : public Texture::Uploaded
 {
 public:
     /// Uploads a picture, with its colours multiplied by its alpha so that filtering leaves no dark fringe.
-    explicit GpuTexture(Image image);
+    /// That is done in place, and spoils the image.
+    explicit GpuTexture(Image& image);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture() override;
 
-    GLuint handle = 0;
+    /// Mipmaps take memory and slow every pixel, so they are made and used only for drawing a picture `shrunk`.
+    void bind(bool shrunk);
+
     glm::ivec2 size;
-    Rect painted = unitSquare; ///< the share of it that is not wholly clear
+    Coverage coverage;
     bool opaque = false;
+    std::uint64_t lastShown = 0; ///< the number of a frame
 
 protected:
     explicit GpuTexture(glm::ivec2 pixels);
+
+    GLuint handle = 0;
+
+private:
+    bool canMipmap = false;
+    bool hasMipmaps = false;
 };
 
 /// A texture that can be drawn into. It starts transparent.

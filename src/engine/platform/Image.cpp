@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <array>
 #include <fstream>
@@ -19,17 +20,13 @@ constexpr int longestSide = 16384;
 Image takePixels(SDL_Surface* loaded)
 {
     Surface surface(loaded, SDL_FreeSurface);
-    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         throw LoadError(SDL_GetError());
 
-    Image image{.size = {surface->w, surface->h}, .pixels = {}};
-    image.pixels.resize(image.width() * static_cast<std::size_t>(surface->h));
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface->w * 4) != 0)
-        throw LoadError(SDL_GetError());
-    return image;
+    const auto* pixels = static_cast<const Colour*>(surface->pixels);
+    return {.size = {surface->w, surface->h}, .pixels = {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h}};
 }
 } // namespace
 
@@ -53,7 +50,22 @@ glm::ivec2 Image::sizeOfPng(const std::filesystem::path& file)
 
 Image Image::loadPng(const std::filesystem::path& file)
 {
-    return takePixels(IMG_Load(file.c_str()));
+    Image image;
+    image.readPng(file);
+    return image;
+}
+
+void Image::readPng(const std::filesystem::path& file)
+{
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&png, png_image_free);
+    if (png_image_begin_read_from_file(&png, file.c_str()) == 0)
+        throw LoadError(png.message);
+    png.format = PNG_FORMAT_RGBA;
+    pixels.resize(std::size_t{png.width} * png.height);
+    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0)
+        throw LoadError(png.message);
+    size = {png.width, png.height};
 }
 
 Image Image::ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight)

@@ -1,7 +1,10 @@
 #include "engine/platform/Renderer.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -72,17 +75,28 @@ Colour vertexTint(const Quad& quad)
     return quad.blend == Blend::StraightAlpha ? quad.tint : premultiplied(quad.tint);
 }
 
-bool isSolid(const Quad& quad)
+/// Whether it is drawn at less than half its picture's size, where plain filtering would skip pixels.
+bool isShrunk(const Quad& quad, Vec2 pixelsPerUnit)
 {
-    return quad.tint.a == 255 && quad.blend == Blend::Normal && quad.channels == Channels::All;
+    const Vec2 stored = quad.texture->size * quad.region.size() * float{pixelsPerPoint};
+    const Vec2 drawn = Vec2(glm::length(quad.shape[0]), glm::length(quad.shape[1])) * pixelsPerUnit;
+    return drawn.x < 0.49f * stored.x || drawn.y < 0.49f * stored.y;
 }
 
-bool fills(const Quad& quad, Vec2 areaSize)
+bool isUpright(const Quad& quad)
 {
-    constexpr float rounding = 0.01f;
-    const Rect box = bounds(quad.shape, unitSquare);
-    const bool upright = quad.shape[0].y == 0 && quad.shape[1].x == 0;
-    return upright && box.contains(Vec2(rounding)) && box.contains(areaSize - rounding);
+    return quad.shape[0].y == 0 && quad.shape[1].x == 0;
+}
+
+/// The parts of a quad that are worth drawing, in shares of it. A turned one is drawn whole.
+std::vector<Rect> partsToDraw(const Quad& quad, const Coverage& coverage, Sightlines& sightlines)
+{
+    if (!isUpright(quad))
+        return {unitSquare};
+    std::vector<Rect> parts = sightlines.lookAt(quad, coverage);
+    for (Rect& part : parts)
+        part = intersection(bounds(glm::inverse(quad.shape), part), unitSquare);
+    return parts;
 }
 } // namespace
 
@@ -113,17 +127,9 @@ Renderer::~Renderer()
 
 void Renderer::draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination)
 {
-    const Vec2 pixelsPerUnit = destination.viewport.size() / gameSize;
-    bool hasBackdrop = false;
-    for (std::size_t i = frame.size(); i-- > 0 && !hasBackdrop;)
-    {
-        hasBackdrop = isSolid(frame[i]) && fills(frame[i], gameSize) && upload(*frame[i].texture, pixelsPerUnit).opaque;
-        if (hasBackdrop)
-            frame = frame.subspan(i);
-    }
-
-    const Mesh mesh = build(frame, gameSize, pixelsPerUnit);
-    if (!hasBackdrop || destination.viewport.size() != Vec2(destination.size))
+    pictures.startFrame();
+    const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
+    if (!mesh.coversAll || destination.viewport.size() != Vec2(destination.size))
     {
         glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
         glClearColor(0, 0, 0, 1);
@@ -132,51 +138,71 @@ void Renderer::draw(std::span<const Quad> frame, Vec2 gameSize, const Destinatio
     submit(mesh, destination);
 }
 
-const GpuTexture& Renderer::upload(Texture& texture, Vec2 pixelsPerUnit)
+GpuTexture& Renderer::upload(const std::shared_ptr<Texture>& texture, Vec2 pixelsPerUnit)
 {
-    if (texture.decode)
-    {
-        if (!texture.uploaded)
-            texture.uploaded = std::make_unique<GpuTexture>(texture.decode());
-        return dynamic_cast<GpuTexture&>(*texture.uploaded);
-    }
+    if (texture->decode)
+        return pictures.show(texture);
 
     // A canvas has as many pixels as it is shown with, so after the window is resized it is painted afresh.
-    const glm::ivec2 pixels = glm::max(glm::round(texture.size * pixelsPerUnit), 1.0f);
-    if (!texture.uploaded || dynamic_cast<RenderTarget&>(*texture.uploaded).size != pixels)
-        texture.uploaded = std::make_unique<RenderTarget>(pixels);
-    auto& canvas = dynamic_cast<RenderTarget&>(*texture.uploaded);
-    const auto fresh = std::span(texture.strokes).subspan(canvas.strokesPainted);
-    canvas.strokesPainted = texture.strokes.size();
+    const glm::ivec2 pixels = glm::max(glm::round(texture->size * pixelsPerUnit), 1.0f);
+    if (!texture->uploaded || dynamic_cast<RenderTarget&>(*texture->uploaded).size != pixels)
+        texture->uploaded = std::make_unique<RenderTarget>(pixels);
+    auto& canvas = dynamic_cast<RenderTarget&>(*texture->uploaded);
+    const auto fresh = std::span(texture->strokes).subspan(canvas.strokesPainted);
+    canvas.strokesPainted = texture->strokes.size();
     if (!fresh.empty())
-        submit(build(fresh, texture.size, pixelsPerUnit), canvas.destination());
+        paint(canvas, fresh, texture->size, pixelsPerUnit);
     return canvas;
+}
+
+void Renderer::paint(RenderTarget& canvas, std::span<const Quad> strokes, Vec2 areaSize, Vec2 pixelsPerUnit)
+{
+    const Mesh mesh = build(strokes, areaSize, pixelsPerUnit);
+    submit(mesh, canvas.destination());
+
+    Coverage& coverage = canvas.coverage;
+    if (mesh.coversAll)
+        coverage.fill(coverage.area, Paint::Solid);
+    const Transform toPixels = placement({0, 0}, 0, Vec2(canvas.size) / areaSize);
+    for (const Quad& stroke : strokes)
+        if (stroke.blend == Blend::Erase)
+            coverage.fill(bounds(toPixels * stroke.shape, unitSquare), Paint::Mixed);
 }
 
 Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit)
 {
     Mesh mesh;
-    for (const Quad& quad : quads)
+    Sightlines sightlines(areaSize, pixelsPerUnit);
+    for (auto front = quads.rbegin(); front != quads.rend(); ++front)
     {
-        if (quad.tint.a == 0 || !bounds(quad.shape, unitSquare).meets({{0, 0}, areaSize}))
+        const Quad& quad = *front;
+        const Rect box = bounds(quad.shape, unitSquare);
+        if (quad.tint.a == 0 || box.isEmpty() || sightlines.isBlocked(box))
             continue;
-        const GpuTexture& texture = upload(*quad.texture, pixelsPerUnit);
-        const Rect shown = intersection(quad.region, texture.painted);
-        if (shown.isEmpty())
+        GpuTexture& texture = upload(quad.texture, pixelsPerUnit);
+        if (texture.coverage.area.isEmpty())
             continue;
 
-        const State state{texture.handle, quad.blend, quad.channels, texture.opaque && isSolid(quad)};
+        const State state{&texture, isShrunk(quad, pixelsPerUnit), quad.blend, quad.channels,
+                          texture.opaque && canHide(quad)};
         if (mesh.batches.empty() || mesh.batches.back().state != state)
             mesh.batches.push_back({state});
-        const Vec2 topLeft{shown.min.x, shown.max.y};
-        const Vec2 bottomRight{shown.max.x, shown.min.y};
-        for (const Vec2 corner : {shown.min, bottomRight, topLeft, topLeft, bottomRight, shown.max})
+        for (const Rect& part : partsToDraw(quad, texture.coverage, sightlines))
         {
-            const Vec2 point = apply(quad.shape, (corner - quad.region.min) / quad.region.size());
-            mesh.vertices.push_back({point / areaSize * 2.0f - 1.0f, corner, vertexTint(quad)});
-            ++mesh.batches.back().vertexCount;
+            const Vec2 topLeft{part.min.x, part.max.y};
+            const Vec2 bottomRight{part.max.x, part.min.y};
+            for (const Vec2 corner : {part.min, bottomRight, topLeft, topLeft, bottomRight, part.max})
+            {
+                mesh.vertices.push_back({apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
+                                         quad.region.min + corner * quad.region.size(), vertexTint(quad)});
+                ++mesh.batches.back().vertexCount;
+            }
         }
     }
+    // They were gathered from the front, and are drawn from the back.
+    std::ranges::reverse(mesh.vertices);
+    std::ranges::reverse(mesh.batches);
+    mesh.coversAll = sightlines.isBlocked({{0, 0}, areaSize});
     return mesh;
 }
 
@@ -196,7 +222,7 @@ void Renderer::submit(const Mesh& mesh, const Destination& destination)
         glColorMask(writesColour, writesColour, writesColour, GL_TRUE);
         state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         useBlend(state.blend);
-        glBindTexture(GL_TEXTURE_2D, state.texture);
+        state.texture->bind(state.shrunk);
         glDrawArrays(GL_TRIANGLES, first, vertexCount);
         first += vertexCount;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/GpuTexture.h"
+#include "engine/platform/TextureStore.h"
 
 #include <span>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace engine
 {
 /// Draws quads with OpenGL ES 2. It is written to be quick without a graphics card, where every pixel touched
-/// costs time: it leaves out what is off screen, clear, or hidden behind a backdrop.
+/// costs time: it leaves out what is off screen, clear, or hidden behind something solid.
 class Renderer
 {
 public:
@@ -30,7 +30,8 @@ private:
     /// Neighbouring quads that need the same state are drawn by one call.
     struct State
     {
-        GLuint texture;
+        GpuTexture* texture;
+        bool shrunk;
         Blend blend;
         Channels channels;
         bool opaque;
@@ -48,12 +49,15 @@ private:
     {
         std::vector<Vertex> vertices;
         std::vector<Batch> batches;
+        bool coversAll = false; ///< nothing that was there before shows through
     };
 
-    const GpuTexture& upload(Texture& texture, Vec2 pixelsPerUnit);
+    GpuTexture& upload(const std::shared_ptr<Texture>& texture, Vec2 pixelsPerUnit);
+    void paint(RenderTarget& canvas, std::span<const Quad> strokes, Vec2 areaSize, Vec2 pixelsPerUnit);
     Mesh build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit);
     static void submit(const Mesh& mesh, const Destination& destination);
 
+    TextureStore pictures;
     GLuint program = 0;
     GLuint buffer = 0;
 };
