@@ -32,6 +32,7 @@ public:
 
     /// Given speakers, the game plays its sounds on them and takeSounds() hears nothing.
     explicit Player(Vec2 window = {1136, 640}, std::uint32_t seed = 1, Speakers speakers = nullptr);
+    virtual ~Player() = default;
 
     /// Goes straight to the screen of that class. False if there is none.
     bool open(std::string_view screenClass);
@@ -65,7 +66,7 @@ public:
     [[nodiscard]] engine::Application& application() const { return app; }
 
 protected:
-    void runFrame();
+    virtual void runFrame();
 
 private:
     std::vector<std::string> sounds;

@@ -1,6 +1,5 @@
 #include "dishes/Tasting.h"
-#include "dishes/pizza/Step.h"
-#include "dishes/stations/StationPlay.h"
+#include "dishes/pizza/PizzaPlay.h"
 
 using namespace support;
 using namespace pizza;
@@ -10,58 +9,6 @@ namespace
 bool isSauce(engine::Colour colour)
 {
     return colour.r > 150 && colour.g < 130;
-}
-
-void makeBase(Cook& cook)
-{
-    cook.choose(dishes::pizza);
-    pourDoughIngredients(cook);
-    mixDough(cook);
-    rollDough(cook, "Pan_Mix_7.png");
-}
-
-void layBaseInPan(Cook& cook)
-{
-    cook.waitFor("Hand.png");
-    cook.look("base");
-    cook.tapHinted("Flour_mix_3.png");
-    cook.drag(cook.boxOf("Pizza_Pan3.png").centre(), cook.boxOf("Pizza_Pan1.png").centre());
-    cook.waitForStep(AwaitSpoon);
-}
-
-void addSauceAndCheese(Cook& cook)
-{
-    cook.rub(cook.boxOf("Pizza_Pan1.png"), [&] { return cook.step() != SpreadingSauce; });
-    cook.tapHinted("bowl11.png");
-    cook.wait(5s);
-    cook.look("cheese");
-    cook.waitForStep(Topping);
-}
-
-void reachToppings(Cook& cook)
-{
-    makeBase(cook);
-    layBaseInPan(cook);
-    cook.tap("Sauce_Spoon1.png");
-    addSauceAndCheese(cook);
-}
-
-void putInOven(Cook& cook)
-{
-    cook.tap("BT_Next_Screen.png");
-    cook.tapHinted("Oven2.png");
-    cook.waitFor("Hand.png");
-    cook.look("oven-open");
-    cook.tapHinted("Pizza_Pan2.png");
-    startOven(cook);
-}
-
-void reachPrompt(Cook& cook)
-{
-    reachToppings(cook);
-    putInOven(cook);
-    cook.tapHinted("Oven2.png");
-    cook.waitFor("Alert_Task.png");
 }
 
 using PizzaPlay = OnEveryWindow;

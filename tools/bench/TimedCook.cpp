@@ -1,0 +1,53 @@
+#include "TimedCook.h"
+
+#include "support/Camera.h"
+
+#include <utility>
+
+namespace bench
+{
+namespace
+{
+template <typename Work>
+Milliseconds timed(const Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+} // namespace
+
+TimedCook::TimedCook(engine::Vec2 window, Floor floor) : Cook(window)
+{
+    if (floor == Floor::Timed)
+        bareKitchen.push_back({.texture = ownAssets.picture("BG_PLayarea.png"), .shape = engine::onto({{}, window})});
+}
+
+Timings TimedCook::takeTimings()
+{
+    return std::exchange(timings, {});
+}
+
+void TimedCook::runFrame()
+{
+    const Milliseconds logic = timed([this] { Cook::runFrame(); });
+    const Milliseconds drawing = timed([this] { support::camera().render(frame(), window()); });
+    if (screen() == "LoadingScreen" || screen() == "MainMenu" || screen() == "ChooseBunch")
+        return;
+    timings.frames.push_back(logic + drawing);
+    timings.logic += logic;
+
+    // The machine's load comes and goes, so the floor is sampled all through the dish.
+    constexpr std::size_t framesBetweenFloors = 200;
+    if (!bareKitchen.empty() && timings.frames.size() % framesBetweenFloors == 0)
+        timeFloor();
+}
+
+void TimedCook::timeFloor()
+{
+    const auto draw = [this] { support::camera().render(bareKitchen, window()); };
+    draw(); // with cold caches the floor would be too easy to stay near
+    for (int sample = 0; sample < 8; ++sample)
+        timings.floors.push_back(timed(draw));
+}
+} // namespace bench

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/Cook.h"
+
+#include <chrono>
+#include <vector>
+
+namespace bench
+{
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// What was timed in one visit to a dish.
+struct Timings
+{
+    std::vector<Milliseconds> frames; ///< logic and drawing together; the first is the one that took the tap
+    std::vector<Milliseconds> floors; ///< frames of nothing but the kitchen
+    Milliseconds logic{};             ///< of all frames
+};
+
+/// A cook who draws every frame to completion, and times it. What the cook does between frames is not timed.
+class TimedCook final : public support::Cook
+{
+public:
+    enum class Floor
+    {
+        Timed,
+        Skipped
+    };
+
+    TimedCook(engine::Vec2 window, Floor floor);
+
+    /// The timings of the frames in a dish since the last call.
+    Timings takeTimings();
+
+private:
+    void runFrame() override;
+    void timeFloor();
+
+    /// Apart from the game's, which would otherwise find the kitchen already loaded.
+    engine::Assets ownAssets{JOLLY_ASSETS};
+    engine::DrawList bareKitchen;
+    Timings timings;
+};
+} // namespace bench
