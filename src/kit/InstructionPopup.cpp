@@ -4,7 +4,7 @@
 
 InstructionPopup::InstructionPopup(GameScreen& owner, int z) :
     screen(owner),
-    popupDimPanel(screen.addBackdrop("BG_CompleteQuestion.png", z)),
+    popupDimPanel(screen.addDimPanel(z)),
     popupAlertPanel(screen.add({.picture = "Alert_Task.png", .at = screen.at(568, 320), .scale = 0, .z = z})),
     popupLabel(popupAlertPanel.addChild(std::make_unique<engine::Label>("ARLRDBD_0.TTF", 35)))
 {

@@ -49,6 +49,14 @@ Sprite& Staging::addBackdrop(std::string_view picture, int z) const
     return backdrop;
 }
 
+Sprite& Staging::addDimPanel(int z) const
+{
+    // It is one smooth gradient, so a small picture looks the same and takes a sixteenth of the memory.
+    Sprite& panel = addBackdrop("BG_CompleteQuestion.png", z);
+    panel.setScale(engine::runtime().windowSize / panel.size());
+    return panel;
+}
+
 Timeline& Staging::bounce(Node& button, double dip, Seconds each, double rest) const
 {
     return button.animate().scaleTo(fit(dip), each).scaleTo(fit(rest), each);

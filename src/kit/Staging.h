@@ -49,6 +49,8 @@ public:
     Sprite& addProbe(Prop prop) const;
     /// A picture stretched over the whole window.
     Sprite& addBackdrop(std::string_view picture, int z = 0) const;
+    /// A dusky veil over the whole window.
+    Sprite& addDimPanel(int z) const;
 
     /// Dips a button that was tapped and lets it spring back, taking `each` for either half.
     Timeline& bounce(Node& button, double dip, Seconds each, double rest = 1) const;

@@ -114,7 +114,7 @@ private:
     Sprite& ovenKnobBase2 = addKnob("Oven_Button3.png", 118);
     Sprite& ovenKnob2 = addKnob("Oven_Button4.png", 118);
 
-    Sprite& ovenPanelDim = addBackdrop("BG_CompleteQuestion.png", panelZ);
+    Sprite& ovenPanelDim = addDimPanel(panelZ);
     Sprite& ovenPanelBack = addToPanel("Oven_ButtonBG.png", 568);
     Sprite& ovenDialBase1 = addToPanel("Oven_Button1.png", 450);
     Sprite& ovenDial1 = addToPanel("Oven_Button2.png", 450);
