@@ -173,9 +173,9 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
 {
     Mesh mesh;
     Sightlines sightlines(areaSize, pixelsPerUnit);
-    for (auto front = quads.rbegin(); front != quads.rend(); ++front)
+    for (std::size_t i = quads.size(); i-- > 0;)
     {
-        const Quad& quad = *front;
+        const Quad& quad = quads[i];
         const Rect box = bounds(quad.shape, unitSquare);
         if (quad.tint.a == 0 || box.isEmpty() || sightlines.isBlocked(box))
             continue;
