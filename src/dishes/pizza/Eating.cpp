@@ -28,7 +28,11 @@ Meal PizzaScreen::describeMeal()
     return {.plate = pie.pizzaPanTop,
             .layers = pie.layers,
             .food = pie.pizzaSurface,
-            .markers = {.markers = pizzaBiteMarkers, .place = centred, .picture = "Eat.png", .scale = 0.85},
+            .markers = {.markers = pizzaBiteMarkers,
+                        .place = centred,
+                        .picture = "Eat.png",
+                        .scale = 0.85,
+                        .marking = Marking::FirstMetStillUnmarked},
             .eatStep = Eating,
             .finishedStep = Eaten};
 }
