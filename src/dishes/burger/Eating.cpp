@@ -26,10 +26,15 @@ constexpr Marker burgerBiteMarkers[] = {{{452, 425}, Marker::Optional},
 
 Meal Veg_CuttingBurger::describeMeal()
 {
+    // The markers overlap so much that an eaten one could shield its neighbour until no burger was left to bite.
     return {.plate = {bunLid, bunBase},
             .layers = {dish, bunBase, bunLid},
             .food = {bunBase, bunLid},
-            .markers = {.markers = burgerBiteMarkers, .place = onBun, .picture = "Eat.png", .scale = 0.85},
+            .markers = {.markers = burgerBiteMarkers,
+                        .place = onBun,
+                        .picture = "Eat.png",
+                        .scale = 0.85,
+                        .marking = Marking::FirstMetStillUnmarked},
             .biteScale = 0.8,
             .eatStep = Dressed,
             .finishedStep = Dressed};

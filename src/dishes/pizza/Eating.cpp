@@ -28,11 +28,7 @@ Meal PizzaScreen::describeMeal()
     return {.plate = pie.pizzaPanTop,
             .layers = pie.layers,
             .food = pie.pizzaSurface,
-            .markers = {.markers = pizzaBiteMarkers,
-                        .place = centred,
-                        .picture = "Eat.png",
-                        .scale = 0.85,
-                        .marking = Marking::FirstMetStillUnmarked},
+            .markers = {.markers = pizzaBiteMarkers, .place = centred, .picture = "Eat.png", .scale = 0.85},
             .eatStep = Eating,
             .finishedStep = Eaten};
 }

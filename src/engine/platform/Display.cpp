@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
-#include <malloc.h>
 
 #include <algorithm>
 #include <optional>
@@ -67,14 +66,6 @@ SDL_Window* openWindow(const Display::Options& options)
         "a window");
 }
 
-/// Left to itself, glibc takes to keeping pictures on its heap, where a few small survivors pin 100 MB of freed ones.
-void keepPicturesOffTheHeap()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
-
 /// The largest box of the game's proportions in the middle of a window, on whole pixels.
 Rect letterbox(Vec2 window, Vec2 game)
 {
@@ -103,7 +94,6 @@ struct Display::Parts
 Display::Display(const Options& options) : parts(std::make_unique<Parts>(options))
 {
     SDL_GL_SetSwapInterval(1);
-    keepPicturesOffTheHeap();
 }
 
 Display::~Display() = default;

@@ -137,3 +137,10 @@ TEST(BurgerDressing, IsEatenUpByTappingOnlyWhatShows)
         EXPECT_NO_THROW(cook.eatWhatShows()) << "seed " << seed;
     }
 }
+
+TEST(BurgerDressing, IsEatenUpBeforeThePlateIsEmpty)
+{
+    Cook cook({1136, 640}, 266); // this eater leaves one marker with food only where an eaten one is met first
+    makeBurger(cook);
+    cook.waitFor("BT_Eat Again.png");
+}
