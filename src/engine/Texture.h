@@ -58,6 +58,6 @@ struct Texture
     /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
     DrawList strokes;
 
-    std::unique_ptr<Uploaded> uploaded;
+    std::shared_ptr<Uploaded> uploaded;
 };
 } // namespace engine

@@ -14,11 +14,15 @@ void LoadingCover::show(Callback next, const CoverStyle& style)
     both.stopAnimations();
     both.show();
 
+    // The title is a speck at first, yet takes as long to load as the backdrop. Starting it a frame late lets the tap
+    // on a dish be answered in half the time.
     coverTitle.setScale(0);
-    if (style.wobbles)
-        coverTitle.animate().scaleTo(screen.fit(1, 0.95), 0.7s).scaleTo(screen.fit(0.95, 1), 0.7s).forever();
-    else
-        coverTitle.animate().scaleTo(screen.fit(), 1s);
+    coverTitle.animate().then([this, wobbles = style.wobbles] {
+        if (wobbles)
+            coverTitle.animate().scaleTo(screen.fit(1, 0.95), 0.7s).scaleTo(screen.fit(0.95, 1), 0.7s).forever();
+        else
+            coverTitle.animate().scaleTo(screen.fit(), 1s);
+    });
 
     both.animate().wait(style.time).hide().then([this] { coverTitle.stopAnimations(); }, std::move(next));
 }

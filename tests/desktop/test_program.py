@@ -96,7 +96,18 @@ class RealWindow(Sandbox):
     def xdotool(self, *words):
         self.run_program("xdotool", *map(str, words))
 
+    def square_the_window(self):
+        """Windows come and go while the graphics start, and xdotool gives up if one vanishes under it."""
+        command = ["xdotool", "search", "--onlyvisible", "--name", "Jolly Little Kitchen",
+                   "windowsize", "568", "568", "windowmove", "0", "0", "windowfocus"]
+        deadline = time.monotonic() + PATIENCE
+        # The game saves its settings as it starts, by when its window is there to stay.
+        while not self.settings.is_file() or self.run_program(*command, check=False).returncode:
+            self.assertLess(time.monotonic(), deadline, "the window never showed")
+            time.sleep(0.2)
+
     def test_an_installed_game_is_played_with_mouse_and_escape(self):
+        self.settings = self.home / ".config" / "jolly-kitchen" / "settings.json"
         play_button = self.rehearse()
         self.run_program("cmake", "--install", BUILD, "--prefix", self.home / "installed")
         tree = (self.home / "installed").rename(self.home / "moved elsewhere")
@@ -105,8 +116,7 @@ class RealWindow(Sandbox):
 
         self.game = self.start(tree / "bin" / "jolly-kitchen")
         self.addCleanup(self.game.kill)
-        self.xdotool("search", "--sync", "--onlyvisible", "--name", "Jolly Little Kitchen",
-                     "windowsize", 568, 568, "windowmove", 0, 0, "windowfocus")
+        self.square_the_window()
         self.wait_for("MainMenu")
         self.wait_for("ChooseBunch", clicking=play_button)
         self.xdotool("key", "Escape")
@@ -114,4 +124,4 @@ class RealWindow(Sandbox):
         self.xdotool("key", "Escape")
 
         self.assertEqual(self.game.wait(PATIENCE), 0)
-        self.assertTrue((self.home / ".config" / "jolly-kitchen" / "settings.json").is_file())
+        self.assertEqual(json.loads(self.settings.read_text()), {"SoundOn": True})

@@ -111,5 +111,20 @@ TEST_F(DisplayTest, ALabelDrawsUprightWhiteTextInCentredLines)
     EXPECT_TRUE(litBox().isEmpty());
     EXPECT_TRUE(runtime().assets.failed().empty());
 }
+
+TEST_F(DisplayTest, ABackdropShowsNothingOfTheOneWhoseMemoryItTakesOver)
+{
+    constexpr glm::ivec2 wide{1000, 100};
+    addSprite({green}, window);
+    Sprite& first = addSprite({red}, wide);
+    EXPECT_EQ(pixel({25, 50}), red);
+
+    first.remove();
+    tick();
+    runtime().assets.releaseUnusedPictures();
+    addSprite({clear, blue}, wide);
+    EXPECT_EQ(pixel({25, 50}), green);
+    EXPECT_EQ(pixel({75, 50}), blue);
+}
 } // namespace
 } // namespace engine

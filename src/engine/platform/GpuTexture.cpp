@@ -70,6 +70,26 @@ GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels), coverage(pixels, Paint
 
 GpuTexture::GpuTexture(Image& image) : GpuTexture(image.size)
 {
+    prepare(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    canMipmap = !isBackdrop() && canMipmapAnySize();
+}
+
+GpuTexture::GpuTexture(Image& image, GpuTexture& spent) :
+    size(image.size), coverage(size, Paint::Mixed), handle(std::exchange(spent.handle, 0))
+{
+    prepare(image);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+bool GpuTexture::isBackdrop() const
+{
+    return size.x >= backdropWidth;
+}
+
+void GpuTexture::prepare(Image& image)
+{
     turnUpsideDown(image);
     const auto cells = coverage.under(coverage.area).end;
     for (int y = 0; y < cells.y; ++y)
@@ -78,9 +98,6 @@ GpuTexture::GpuTexture(Image& image) : GpuTexture(image.size)
     opaque = coverage.isAll(coverage.area, Paint::Solid);
     if (!opaque)
         premultiply(image);
-
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    canMipmap = size.x < backdropWidth && canMipmapAnySize();
 }
 
 void GpuTexture::bind(bool shrunk)

@@ -26,12 +26,16 @@ public:
     /// Uploads a picture, with its colours multiplied by its alpha so that filtering leaves no dark fringe.
     /// That is done in place, and spoils the image.
     explicit GpuTexture(Image& image);
+    /// The same, into the memory of a backdrop of that size which is no longer needed.
+    GpuTexture(Image& image, GpuTexture& spent);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture() override;
 
     /// Mipmaps take memory and slow every pixel, so they are made and used only for drawing a picture `shrunk`.
     void bind(bool shrunk);
+
+    [[nodiscard]] bool isBackdrop() const;
 
     glm::ivec2 size;
     Coverage coverage;
@@ -44,6 +48,8 @@ protected:
     GLuint handle = 0;
 
 private:
+    void prepare(Image& image);
+
     bool canMipmap = false;
     bool hasMipmaps = false;
 };

@@ -146,7 +146,7 @@ GpuTexture& Renderer::upload(const std::shared_ptr<Texture>& texture, Vec2 pixel
     // A canvas has as many pixels as it is shown with, so after the window is resized it is painted afresh.
     const glm::ivec2 pixels = glm::max(glm::round(texture->size * pixelsPerUnit), 1.0f);
     if (!texture->uploaded || dynamic_cast<RenderTarget&>(*texture->uploaded).size != pixels)
-        texture->uploaded = std::make_unique<RenderTarget>(pixels);
+        texture->uploaded = std::make_shared<RenderTarget>(pixels);
     auto& canvas = dynamic_cast<RenderTarget&>(*texture->uploaded);
     const auto fresh = std::span(texture->strokes).subspan(canvas.strokesPainted);
     canvas.strokesPainted = texture->strokes.size();

@@ -1,6 +1,7 @@
 #include "engine/platform/TextureStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -10,14 +11,8 @@ namespace engine
 {
 namespace
 {
-GpuTexture& onCard(const Texture& picture)
+std::size_t bytesOf(Vec2 pixels)
 {
-    return dynamic_cast<GpuTexture&>(*picture.uploaded);
-}
-
-std::size_t bytesOf(const Texture& picture)
-{
-    const Vec2 pixels = picture.size * float{pixelsPerPoint};
     return static_cast<std::size_t>(pixels.x * pixels.y) * sizeof(Colour);
 }
 } // namespace
@@ -34,6 +29,10 @@ TextureStore::TextureStore()
 void TextureStore::startFrame()
 {
     ++frame;
+    spare.reset();
+    for (const auto& [picture, texture] : held)
+        if (picture.expired() && texture->isBackdrop())
+            spare = texture;
     makeRoom(0);
 }
 
@@ -41,33 +40,34 @@ GpuTexture& TextureStore::show(const std::shared_ptr<Texture>& picture)
 {
     if (!picture->uploaded)
     {
-        makeRoom(bytesOf(*picture));
+        makeRoom(bytesOf(picture->size * float{pixelsPerPoint}));
         picture->decode(decoded);
-        picture->uploaded = std::make_unique<GpuTexture>(decoded);
-        held.push_back(picture);
+        const bool fitsSpare = spare && spare->size == decoded.size;
+        held.push_back({picture, fitsSpare ? std::make_shared<GpuTexture>(decoded, *std::exchange(spare, nullptr))
+                                           : std::make_shared<GpuTexture>(decoded)});
+        picture->uploaded = held.back().texture;
     }
-    GpuTexture& texture = onCard(*picture);
+    auto& texture = dynamic_cast<GpuTexture&>(*picture->uploaded);
     texture.lastShown = frame;
     return texture;
 }
 
 void TextureStore::makeRoom(std::size_t wanted)
 {
-    std::erase_if(held, [](const auto& entry) { return entry.expired(); });
+    std::erase_if(held, [](const Held& entry) { return entry.picture.expired(); });
     std::size_t bytes = wanted;
-    for (const auto& entry : held)
-        bytes += bytesOf(*entry.lock());
+    for (const Held& entry : held)
+        bytes += bytesOf(entry.texture->size);
     if (bytes <= budget)
         return;
 
-    const auto lastShown = [](const auto& entry) { return onCard(*entry.lock()).lastShown; };
+    const auto lastShown = [](const Held& entry) { return entry.texture->lastShown; };
     std::ranges::sort(held, std::greater(), lastShown);
     // What the last frame showed is likely still to come in this one.
     for (; bytes > budget && !held.empty() && lastShown(held.back()) + 1 < frame; held.pop_back())
     {
-        const std::shared_ptr<Texture> stalest = held.back().lock();
-        bytes -= bytesOf(*stalest);
-        stalest->uploaded.reset();
+        bytes -= bytesOf(held.back().texture->size);
+        held.back().picture.lock()->uploaded.reset();
     }
 }
 } // namespace engine

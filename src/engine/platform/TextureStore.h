@@ -21,9 +21,17 @@ public:
     GpuTexture& show(const std::shared_ptr<Texture>& picture);
 
 private:
+    struct Held
+    {
+        std::weak_ptr<Texture> picture;
+        std::shared_ptr<GpuTexture> texture;
+    };
+
     void makeRoom(std::size_t wanted);
 
-    std::vector<std::weak_ptr<Texture>> held;
+    std::vector<Held> held;
+    /// A backdrop that has just gone with its screen. Filling it again halves the wait for the next screen's.
+    std::shared_ptr<GpuTexture> spare;
     Image decoded; ///< used again and again: fresh memory can take longer to get than a picture takes to decode
     std::uint64_t frame = 0;
 };
