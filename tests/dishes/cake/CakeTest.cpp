@@ -231,6 +231,7 @@ TEST(Cake, EatingAgainAddsNothingThatWasNotChosen)
     const std::vector<Vec2> spots{onCake(cook, {0, 0}), onCake(cook, {-110, 50}), onCake(cook, {5, 130})};
     const auto colours = [&] {
         std::vector<engine::Colour> found;
+        found.reserve(spots.size());
         for (const Vec2 spot : spots)
             found.push_back(cook.colourAt(spot));
         return found;
