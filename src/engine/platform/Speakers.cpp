@@ -54,7 +54,14 @@ public:
 
     void stopMusic() override { music.reset(); }
     void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-    void setEffectsPaused(bool paused) override { paused ? Mix_Pause(everyChannel) : Mix_Resume(everyChannel); }
+    void setEffectsPaused(bool paused) override
+    {
+        // The mixer marks a paused channel with the clock's reading, and a reading of 0, in the first millisecond
+        // after the sound system started, leaves the channel playing.
+        if (paused && SDL_GetTicks() == 0)
+            SDL_Delay(1);
+        paused ? Mix_Pause(everyChannel) : Mix_Resume(everyChannel);
+    }
 
 private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
