@@ -9,7 +9,8 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    // Without the second, the leak check can read a graphics driver's thread-local block as nonsense and crash.
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 /// What a graphics driver keeps for good would look leaked once the driver was unloaded.
