@@ -79,7 +79,7 @@ TEST(Waffles, TheIronReachesItsPlaceThoughOpenedOnItsWay)
 
 TEST(Waffles, BakeFor25SecondsAndAHundredTicksAtAnyFrameRate)
 {
-    for (const double framesASecond : {7.0, 30.0, 60.0, 144.0})
+    for (const double framesASecond : {3.0, 7.0, 30.0, 60.0, 144.0})
     {
         SCOPED_TRACE(framesASecond);
         Cook cook({2048, 1536});
