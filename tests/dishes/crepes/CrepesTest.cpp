@@ -54,6 +54,7 @@ TEST_P(CrepesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
     cook.tapAt(rightFan);
     cook.wait(2s);
     EXPECT_EQ(cook.text(), "Tap to eat....");
+    cook.look("prompt");
     EXPECT_THAT(cook.takeSounds(), ElementsAre("pop_up_open.mp3")) << "no bite before the crepe is served";
     cook.wait(4.5s);
     Tasting(cook, rightFan).expectWholeMeal(Eaten);

@@ -13,6 +13,7 @@ TEST_P(WafflesPlay, AreMadeAndEatenByDoingWhatTheHandShows)
         << "what waits its turn is out of view";
     finishDryMix(cook);
     cook.waitFor("Lodding.png");
+    cook.look("cover");
     cook.waitForStep(AwaitMilk);
     EXPECT_FALSE(cook.sees("Baking_Powder_5_1.png") || cook.sees("Waffles_salt1.png")) << "the bowl comes back empty";
 
