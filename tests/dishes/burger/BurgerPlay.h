@@ -108,8 +108,8 @@ inline void liftRawPatty(Cook& cook)
     cook.waitFor("Hand.png");
     cook.look("stove");
     cook.tapHinted("Stove_BT_BG_1.png");
-    cook.tapHinted("food-tong1Burger.png");
-    cook.drag(cook.boxOf("food-tong1Burger.png").centre(), cook.boxOf("burger_screen5_tikki1.png").centre());
+    // The hand shows the way from the tongs to the patty: a finger that takes it picks the patty up.
+    cook.followHand([&] { return cook.step() == burger::Frying && cook.sees("Hand.png"); });
     cook.look("tongs");
 }
 
