@@ -164,6 +164,25 @@ TEST(Burger, OnlyStrokesInThePanStirIt)
     EXPECT_EQ(strokes, 500);
 }
 
+TEST(Burger, TheShapedPattyGoesToItsDishAtTheFirstNudge)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 4);
+    addIngredients(cook);
+    stirMixture(cook);
+    tapNext(cook);
+    cook.tapHinted("burger_screen3_beef6.png");
+    cook.followHand(cook.stepChanges());
+    const Vec2 board = cook.boxOf("burger_screen4_2.png").centre();
+    for (int pat = 1; pat <= 30; ++pat)
+        cook.tapAt(board);
+    ASSERT_EQ(cook.step(), PattyToDish);
+
+    cook.drag(board, board + Vec2(3, 0));
+    EXPECT_EQ(cook.step(), AwaitStove);
+    EXPECT_TRUE(cook.sitsIn("burger_screen5_tikki1.png", "burger_screen5_dish.png"));
+}
+
 TEST(Burger, TheTongsKeepThePattyInTheWindow)
 {
     Cook cook;
