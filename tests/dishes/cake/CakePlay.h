@@ -7,8 +7,8 @@
 
 namespace support
 {
-/// From the chooser to the mixed batter, with the flavour in that bottle.
-inline void makeCakeBatter(Cook& cook, std::string_view bottle)
+/// From the chooser to the whisk, with the flavour in that bottle poured into the bowl.
+inline void flavourCakeBatter(Cook& cook, std::string_view bottle)
 {
     cook.choose(dishes::cake);
     for (const char* ingredient : {"Flour1.png", "burger_screen1_item6.png", "Sugar.png", "Cake_Spoon.png",
@@ -23,7 +23,12 @@ inline void makeCakeBatter(Cook& cook, std::string_view bottle)
     cook.tap(bottle);
     cook.wait(1.3s);
     cook.look("flavouring");
+}
 
+/// From the chooser to the mixed batter, with the flavour in that bottle.
+inline void makeCakeBatter(Cook& cook, std::string_view bottle)
+{
+    flavourCakeBatter(cook, bottle);
     cook.tap("Mix_Tool.png");
     const Rect overBowl{cook.at(540, 330), cook.at(660, 400)};
     cook.rub(overBowl, [&, start = cook.time()] { return cook.time() - start > 1.5s; });

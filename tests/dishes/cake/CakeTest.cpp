@@ -144,6 +144,27 @@ TEST(Cake, HasNoDeadEnd)
     EXPECT_THAT(deadEnds(dishes::cake), IsEmpty());
 }
 
+TEST(Cake, TheWhiskStirsWhereTheFingerIsNotWhereItWentDown)
+{
+    Cook cook;
+    flavourCakeBatter(cook, "Strawberry_1.png");
+    cook.tap("Mix_Tool.png");
+    const Vec2 inBowl = cook.at(600, 360);
+    const Vec2 beside = cook.at(950, 120);
+
+    cook.down(inBowl);
+    cook.move(beside);
+    EXPECT_THAT(cook.boxOf("Mix_Tool.png").centre(), IsNear(beside)) << "a finger that leaves the bowl takes the whisk";
+    cook.up();
+
+    // Many a child puts the finger down beside the bowl and only then reaches in.
+    cook.down(beside);
+    for (int moves = 0; cook.step() == dough::Mixing && moves < 400; ++moves)
+        cook.move(inBowl + Vec2(0, static_cast<float>(moves % 2) * 20));
+    EXPECT_EQ(cook.step(), dough::Mixed);
+    EXPECT_TRUE(cook.sees("Mix_Bowl_2_Strawberry4.png"));
+}
+
 TEST(Cake, ABowlTappedWhileItSlidesStillPoursOverThePan)
 {
     Cook cook;
