@@ -119,6 +119,70 @@ TEST(Doughnut, HasNoDeadEnd)
     EXPECT_THAT(deadEnds(dishes::doughnut), IsEmpty());
 }
 
+TEST(Doughnut, EveryTapIsHeardOnce)
+{
+    Cook cook;
+    cook.choose(dishes::doughnut);
+    pourDoughIngredients(cook);
+    cook.waitForStep(AwaitEgg);
+    cook.takeSounds();
+    cook.tapHinted("burger_screen1_item6.png");
+    cook.waitForStep(AwaitMilk);
+    EXPECT_THAT(cook.takeSounds(), ElementsAre("10 - tools selcet.mp3", "CuttingVeg.mp3")) << "the egg cracks";
+    finishDoughnutDough(cook);
+    cook.takeSounds();
+
+    struct Stage
+    {
+        std::string_view what;
+        std::function<void()> play;
+        std::vector<std::string> heard;
+    };
+    const Stage stages[] = {
+        {"cutter", [&] { cutRings(cook); }, std::vector<std::string>(8, "CuttingVeg.mp3")},
+        {"stove on",
+         [&] {
+             cook.waitForStep(AwaitStoveOn);
+             turnStoveKnob(cook);
+             cook.waitForStep(AwaitOil);
+         },
+         {"next.mp3"}},
+        {"oil",
+         [&] {
+             cook.tapHinted("Oil1_Bowl_1.png");
+             cook.waitForStep(Frying);
+         },
+         {"next.mp3", "add_water.mp3", "add_water.mp3"}},
+        {"into the oil",
+         [&] {
+             tapEachRing(cook, "Flour_Rolling3_2.png", "leap");
+             cook.waitForStep(AwaitStrainer);
+         },
+         std::vector<std::string>(4, "next.mp3")},
+        {"strainer and stove off",
+         [&] {
+             drainDoughnuts(cook);
+             cook.waitForStep(Coating);
+         },
+         {"next.mp3", "next.mp3"}},
+        {"sugar",
+         [&] {
+             coatDoughnuts(cook);
+             cook.waitFor("Alert_Task.png");
+             cook.waitForTouch();
+         },
+         {"next.mp3", "next.mp3", "next.mp3", "next.mp3", "pop_up_open.mp3", "pop_up_close.mp3"}},
+    };
+    for (const Stage& stage : stages)
+    {
+        stage.play();
+        EXPECT_EQ(cook.takeSounds(), stage.heard) << stage.what;
+    }
+
+    cook.eatWhatShows();
+    EXPECT_THAT(cook.takeSounds(), testing::AllOf(Not(IsEmpty()), testing::Each("eat 2.mp3")));
+}
+
 TEST(Doughnut, MilkSnatchedAsItSlidesInIsPouredOnce)
 {
     Cook cook;
