@@ -45,8 +45,8 @@ void Gingerbread::pointAtCookie()
     const Vec2 seat = seats.at(turn).waiting;
     if (cookies.at(turn).chosen)
         hand.show({{425, 300}, {365, 300}, 0.6s}, place);
-    else
-        hand.show({seat - Vec2(35, 0), seat - Vec2(95, 0), 0.6s}, place);
+    else // a short leg, since the first cookie lies so near the left edge that a longer one leaves the window
+        hand.show({seat - Vec2(35, 0), seat - Vec2(65, 0), 0.6s}, place);
 }
 
 bool Gingerbread::tapDecoration()
