@@ -154,25 +154,40 @@ TEST(Sandwich, ShowsTheChosenSpreadOrElseButter)
 
 TEST(Sandwich, VegetablesGoOnOnceEachInAnyOrderHoweverFast)
 {
-    for (const Vegetables& order :
-         {Vegetables{"Icon_veg6.png", "Icon_veg5.png", "Icon_veg4.png", "Cut_Icon_veg2.png", "Icon_veg1.png"},
-          Vegetables{"Icon_veg5.png", "Icon_veg6.png", "Icon_veg1.png", "Icon_veg4.png", "Cut_Icon_veg2.png"}})
+    struct Order
+    {
+        const char* name;
+        Vegetables icons;
+        const char* lastSlice;
+    };
+    for (const Order& order :
+         {Order{"bottom-up",
+                {"Icon_veg6.png", "Icon_veg5.png", "Icon_veg4.png", "Cut_Icon_veg2.png", "Icon_veg1.png"},
+                "sw_slice1.png"},
+          Order{"shuffled",
+                {"Icon_veg5.png", "Icon_veg6.png", "Icon_veg1.png", "Icon_veg4.png", "Cut_Icon_veg2.png"},
+                "sw_slice2.png"}})
     {
         Cook cook;
         cook.open("Veg_Cutting");
-        for (const char* icon : order)
+        for (const char* icon : order.icons)
         {
             cook.snatch(icon);
             cook.snatch(icon);
         }
+        cook.wait(0.3s);
+        cook.look(std::string(order.name) + "-falling");
         cook.waitForStep(AddingCheese);
-        cook.look("other-order");
+        cook.look(order.name);
         const std::vector<std::string> sounds = cook.takeSounds();
         EXPECT_EQ(std::ranges::count(sounds, "CuttingVeg1.mp3"), 5);
         EXPECT_EQ(std::ranges::count(sounds, "NowReadyyourSandwich.mp3"), 1);
         for (const char* slice : {"sw_slice1.png", "sw_slice2.png", "sw_slice4.png", "sw_slice6.png", "sw_slice7.png"})
             EXPECT_EQ(cook.count(slice), 5) << slice;
         EXPECT_TRUE(cook.isDrawnOver("sw_slice2.png", "sw_slice7.png")) << "the later lies on the earlier";
+
+        addCheese(cook);
+        EXPECT_TRUE(cook.isDrawnOver("cheeese11.png", order.lastSlice)) << order.name;
     }
 }
 
