@@ -44,16 +44,33 @@ void Veg_Cutting::CallStick()
 /// The marker pulses at the last place that is not done. The hand asks for more sticks while there is room for one.
 void Veg_Cutting::LoadPin()
 {
-    const auto due =
-        std::find_if_not(sticks.stickSlots.rbegin(), sticks.stickSlots.rend(), std::mem_fn(&Stick::pushed));
     hideStickMarker();
-    if (due == sticks.stickSlots.rend())
+    const Stick* due = dueStick();
+    if (!due)
         return;
 
     sticks.stickMarker.setPosition(byBread(due->place) + fit(0, -80));
     sticks.stickMarker.animate().show().scaleTo(fit(0.85), 0.3s).scaleTo(fit(), 0.3s).forever();
-    if (!allSticksPlaced())
+    if (allSticksPlaced())
+        pointAtDueStick();
+    else
         hand.showAfterLeg({{240, 550}, {190, 550}, 0.6s}, about({568, 550}));
+}
+
+const Veg_Cutting::Stick* Veg_Cutting::dueStick() const
+{
+    const auto due =
+        std::find_if_not(sticks.stickSlots.rbegin(), sticks.stickSlots.rend(), std::mem_fn(&Stick::pushed));
+    return due == sticks.stickSlots.rend() ? nullptr : &*due;
+}
+
+/// Once no icon has anywhere to send a stick, the hand shows which one to push.
+void Veg_Cutting::pointAtDueStick()
+{
+    if (const Stick* due = dueStick())
+        hand.showAfterLeg({due->place + Vec2(-125, -40), due->place + Vec2(-75, -40), 0.6s}, byBread);
+    else
+        hand.hide();
 }
 
 void Veg_Cutting::hideStickMarker() const
@@ -82,7 +99,10 @@ bool Veg_Cutting::tapStickIcon()
     stick.sprite.setPosition(sticks.stickIcons[*icon]->position());
     stick.sprite.setScale(fit(0.65));
     stick.sprite.animate().show().scaleTo(fit(), 1s).with().moveTo(byBread(stick.place), 1s).then([this] {
-        hand.hide();
+        if (allSticksPlaced())
+            pointAtDueStick();
+        else
+            hand.hide();
     });
     return true;
 }
@@ -94,6 +114,7 @@ bool Veg_Cutting::tapStick()
     if (stick == sticks.stickSlots.end())
         return false;
     stick->pushed = true;
+    hand.hide();
     if (&*stick == &sticks.stickSlots.back())
         hideStickMarker();
 

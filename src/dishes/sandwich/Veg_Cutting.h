@@ -65,6 +65,8 @@ private:
     void CallStick();
     void LoadPin();
     void hideStickMarker() const;
+    [[nodiscard]] const Stick* dueStick() const;
+    void pointAtDueStick();
     bool tapStickIcon();
     bool tapStick();
     [[nodiscard]] bool allSticksPlaced() const;

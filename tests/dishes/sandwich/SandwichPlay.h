@@ -52,16 +52,20 @@ inline void placeSticks(support::Cook& cook)
     cook.wait(1.1s);
 }
 
-/// In the order in which the marker pulses under them.
+/// In the order in which the hand points at them, from the last place to the first.
 inline void pushSticks(support::Cook& cook)
 {
     for (const char* stick : {"stick5.png", "stick3.png", "stick2.png"})
     {
-        cook.tap(stick);
-        cook.wait(1.7s);
+        cook.waitFor("Hand.png");
+        cook.wait(0.6s);
+        cook.look("pushing");
+        cook.tapHinted(stick);
     }
+    cook.waitFor("Hand.png");
+    cook.wait(0.6s);
     cook.look("pushing");
-    cook.tap("stick1.png");
+    cook.tapHinted("stick1.png");
 }
 
 inline void makeSandwich(support::Cook& cook)

@@ -238,7 +238,8 @@ TEST(Sandwich, WithEveryPlaceFilledTheIconsPassTapsToTheSticksUnderThem)
     EXPECT_TRUE(cook.sees("stick2_Cut.png"));
     cook.wait(3s);
     EXPECT_TRUE(cook.sees("case.png"));
-    EXPECT_FALSE(cook.sees("Hand.png")) << "it would point at icons that do nothing now";
+    cook.tapHinted("stick5.png"); // and not at the icons, which do nothing now
+    EXPECT_TRUE(cook.sees("stick5_Cut.png"));
 }
 
 TEST(Sandwich, AStickPushedInFlightEndsLikeAnyOther)
