@@ -98,6 +98,19 @@ TEST_F(Banner, SlidesInWithTouchLockedAndGoesWhenTapped)
     EXPECT_FALSE(banner.tap()) << "gone, it takes no bites away from the food";
 }
 
+TEST_F(Banner, ServesTheMealEvenIfTappedAwayOnItsWay)
+{
+    EatBanner banner(dish, {568, 750});
+    banner.slideTo({568, 555}, dish.instruct());
+    cook.wait(0.2s);
+    dish.TouchEnable(true); // as a dish's own call-back might
+    cook.tapAt(cook.boxOf("New_TaoToEat.png").centre());
+    ASSERT_TRUE(banner.tap());
+    cook.wait(0.5s);
+    EXPECT_THAT(dish.stepsInstructed, ElementsAre(0));
+    EXPECT_TRUE(cook.canTouch());
+}
+
 TEST(Overlays, LieOverADishsOwnSpritesOfTheSameZ)
 {
     Cook cook;
