@@ -49,7 +49,9 @@ inline void placeSticks(support::Cook& cook)
     cook.tapHinted("Icon_stick1.png");
     for (const char* icon : {"Icon_stick2.png", "Icon_stick3.png", "Icon_stick5.png"})
         cook.tap(icon);
-    cook.wait(1.1s);
+    cook.wait(0.5s);
+    cook.look("sticks-flying");
+    cook.wait(0.6s);
 }
 
 /// In the order in which the hand points at them, from the last place to the first.

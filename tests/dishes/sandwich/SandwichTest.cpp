@@ -83,6 +83,8 @@ TEST_P(SandwichPlay, IsFilledPinnedCutAndEatenByDoingWhatTheHandShows)
     cook.look("top-slice");
     EXPECT_EQ(cook.count("bread_butter.png"), 2);
     cook.tapHinted(bread);
+    cook.wait(0.85s);
+    cook.look("turning");
     cook.waitFor("case.png");
     cook.look("closed");
     EXPECT_EQ(cook.count("bread_butter.png"), 1) << "the top slice lies butter side down";
