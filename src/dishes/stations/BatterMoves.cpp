@@ -1,4 +1,5 @@
 #include "dishes/stations/BatterStation.h"
+#include "dishes/stations/EggToss.h"
 
 using namespace batter;
 
@@ -83,16 +84,22 @@ void BatterStation::crackSecondEgg(Sprite& yolk)
 
 Timeline& BatterStation::crackEgg(std::string_view eggsLeft, Vec2 over, Sprite& yolk)
 {
-    eggBowl.setPicture(eggsLeft);
-    add({.picture = "egg1222.png", .at = place(1035, 290), .scale = 1.5})
-        .animate()
-        .jumpTo(place(755, 308), fit(150), 0.6s)
-        .then(sound("btn_click.mp3"))
-        .jumpTo(place(over), fit(100), 0.6s)
-        .frames({"egg2222.png", "egg3333.png"}, 0.4s)
-        .then(sparkle(), extraPraise())
-        .remove();
-    return yolk.animate().wait(2s).then(sound("btn_click.mp3")).show();
+    return EggToss{.eggTray = eggBowl,
+                   .eggInBowl = yolk,
+                   .from = place(1035, 290),
+                   .over = place(over),
+                   .bounce = place(755, 308),
+                   .firstHopHeight = 150,
+                   .crackSound = "btn_click.mp3",
+                   .trayLeft = eggsLeft,
+                   .eggScale = 1.5,
+                   .landingSound = "btn_click.mp3",
+                   .cracked =
+                       [sparkle = sparkle(), praise = extraPraise()] {
+                           sparkle();
+                           praise();
+                       }}
+        .crack(screen);
 }
 
 void BatterStation::dropButter(Sprite& butterBowl, Sprite& firstPiece, Sprite& secondPiece)
