@@ -81,6 +81,25 @@ TEST(HotDog, HasNoDeadEnd)
     EXPECT_THAT(deadEnds(dishes::hotDog), IsEmpty());
 }
 
+/// A bite counts for the first marker under it only, so a marker that is eaten already can shield its neighbour. Eaten
+/// again and again, the hot dog must still be finished by whoever bites only what is left of it.
+TEST(HotDog, IsEatenUpByTappingOnlyWhatShows)
+{
+    const char* asked = std::getenv("JOLLY_SEEDS");
+    const int meals = asked ? std::stoi(asked) : 8;
+    for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
+    {
+        Cook cook(window);
+        reachMeal(cook);
+        for (int meal = 1; meal <= meals; ++meal)
+        {
+            ASSERT_NO_THROW(cook.eatWhatShows()) << "meal " << meal << " on " << window.x << "x" << window.y;
+            cook.waitForTouch();
+            cook.tap("BT_Eat Again.png");
+        }
+    }
+}
+
 TEST(HotDog, TheOnionBrownsByTheClockOnceTheSpatulaHasTouchedIt)
 {
     Cook cook;
