@@ -6,16 +6,21 @@
 
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 namespace engine
 {
 Settings::Settings(std::filesystem::path path) : file(std::move(path))
 {
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
         return;
     try
     {
+        // Opening a named pipe or a device could wait for ever, so only a plain file is read.
+        if (!std::filesystem::is_regular_file(status))
+            throw std::runtime_error("not a file");
         flags = nlohmann::json::parse(std::ifstream(file)).get<decltype(flags)>();
     }
     catch (const std::exception&)

@@ -1,5 +1,11 @@
 #include "Fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 namespace engine
 {
 namespace
@@ -53,6 +59,21 @@ TEST_F(SettingsTest, ADamagedStoreGivesTheDefaultsAndIsMendedByTheNextFlush)
             EXPECT_TRUE(Settings(store).get("on"));
         });
     }
+}
+
+TEST_F(SettingsTest, AStoreThatIsNoPlainFileGivesTheDefaultsWithoutWaitingOnIt)
+{
+    // A named pipe that nobody writes to would hold the game at its start for ever.
+    ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
+    expectOneComplaint("store.json", [&] {
+        auto reading = std::async(std::launch::async, [&] { return Settings(store).get("on"); });
+        if (reading.wait_for(20s) == std::future_status::timeout)
+        {
+            close(open(store.c_str(), O_WRONLY)); // lets the reader go
+            FAIL() << "the settings wait on the pipe";
+        }
+        EXPECT_FALSE(reading.get());
+    });
 }
 
 TEST_F(SettingsTest, AnUnwritableStoreIsReportedOnceAndTheFlagsLastForThisGame)
