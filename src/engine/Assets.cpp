@@ -11,8 +11,11 @@ bool Assets::attempt(std::string_view name, const std::function<void(const std::
     const std::filesystem::path file = folder / name;
     try
     {
-        if (!std::filesystem::is_regular_file(file))
-            throw LoadError("no such file");
+        std::error_code error;
+        if (const auto status = std::filesystem::status(file, error); !std::filesystem::is_regular_file(status))
+            throw LoadError(std::filesystem::is_directory(status) ? "a folder, not a file"
+                            : std::filesystem::exists(status)     ? "not a plain file"
+                                                                  : "no such file");
         load(file);
         return true;
     }

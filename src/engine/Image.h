@@ -22,6 +22,10 @@ struct LoadError : std::runtime_error
 /// Pixels in rows from the top, with straight alpha.
 struct Image
 {
+    /// The game's largest pictures, its backgrounds, are 2272 pixels wide. A header that claims much more than that is
+    /// damaged or hostile, and believing it could take gigabytes.
+    static constexpr int longestSide = 4096;
+
     glm::ivec2 size{};
     std::vector<Colour> pixels;
 

@@ -54,20 +54,33 @@ TEST_F(AssetsTest, APictureLongUnseenMakesRoomForOthersAndComesBack)
     EXPECT_EQ(pixel(centre), green);
 }
 
-TEST_F(AssetsTest, ABadPictureIsReportedOnceAndDrawsNothing)
+TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
 {
     writePicture("good.png", {20, 20}, {red, green, blue});
     const std::string good = read("good.png");
+    const auto withSize = [&](const char* bigEndianSides) {
+        return std::string(good).replace(16, 8, bigEndianSides, 8);
+    };
     write("empty.png", "");
     write("text.png", "This is a letter, and no picture at all.");
     write("cut.png", good.substr(0, good.size() / 2));
     write("scrambled.png", std::string(good).replace(good.size() / 2, 8, "scramble"));
-    write("vast.png", std::string(good).replace(16, 8, 8, '\x7f'));
+    write("vast.png", withSize("\0\0\x40\0\0\0\x40\0"));
+    write("wide.png", withSize("\0\0\x10\x01\0\0\0\x02"));
     std::filesystem::create_directory(folder / "folder.png");
 
-    for (const char* name :
-         {"missing.png", "empty.png", "text.png", "cut.png", "scrambled.png", "vast.png", "folder.png"})
-        expectOneComplaint(name, [&] {
+    const std::map<std::string, std::string> reasons{{"missing.png", "no such file"},
+                                                     {"empty.png", "not a PNG picture"},
+                                                     {"text.png", "not a PNG picture"},
+                                                     {"cut.png", ""},
+                                                     {"scrambled.png", ""},
+                                                     {"vast.png", "16384x16384 pixels, more than 4096 a side"},
+                                                     {"wide.png", "4097x2 pixels"},
+                                                     {"folder.png", "a folder, not a file"}};
+    for (const auto& [name, reason] : reasons)
+    {
+        const std::string complaint = name + ": " + reason;
+        expectOneComplaint(complaint, [&] {
             for (int visit = 0; visit < 2; ++visit)
             {
                 Sprite& sprite = scene().addChild(std::make_unique<Sprite>(name));
@@ -78,6 +91,11 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceAndDrawsNothing)
                 runtime().assets.releaseUnusedPictures();
             }
         });
+        // The window's icon is read whole, with no sprite, and is refused in the same words.
+        expectOneComplaint(complaint, [&] {
+            EXPECT_FALSE(Assets(folder).attempt(name, [](const auto& file) { Image::loadPng(file); }));
+        });
+    }
     addSprite({red});
     EXPECT_EQ(pixel(centre), red);
 }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
@@ -14,8 +15,6 @@ namespace engine
 namespace
 {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-constexpr int longestSide = 16384;
 
 Image takePixels(SDL_Surface* loaded)
 {
@@ -42,14 +41,17 @@ glm::ivec2 Image::sizeOfPng(const std::filesystem::path& file)
     };
     const std::uint32_t width = bigEndianAt(16);
     const std::uint32_t height = bigEndianAt(20);
-    if (!std::string_view(header.data(), header.size()).starts_with("\x89PNG") || width > longestSide ||
-        height > longestSide || width * height == 0)
+    if (!std::string_view(header.data(), header.size()).starts_with("\x89PNG") || width == 0 || height == 0)
         throw LoadError("not a PNG picture");
+    if (std::max(width, height) > std::uint32_t{longestSide})
+        throw LoadError(std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
+                        std::to_string(longestSide) + " a side");
     return {width, height};
 }
 
 Image Image::loadPng(const std::filesystem::path& file)
 {
+    sizeOfPng(file); // refuses a picture too large to decode before it takes the memory
     Image image;
     image.readPng(file);
     return image;
