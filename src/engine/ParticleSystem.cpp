@@ -18,7 +18,9 @@ namespace
 using Emitter = ParticleSystem::Emitter;
 using Range = ParticleSystem::Range;
 
-constexpr float mostLiveParticles = 5000;
+/// Over all the emitters of one file. The thickest effect of the game has a few hundred, and each particle is worked
+/// out and drawn afresh in every frame.
+constexpr int mostLiveParticles = 5000;
 
 class Dictionary
 {
@@ -93,27 +95,44 @@ Emitter readEmitter(const Dictionary& dict)
     if (emitter.colours.empty())
         emitter.colours.emplace_back(255);
 
-    const float longestLife = emitter.life.middle + emitter.life.spread;
-    const float emitting = emitter.duration < 0 ? longestLife : std::min(longestLife, emitter.duration);
     if (emitter.pictures.empty())
         throw LoadError("'pictures' is missing");
-    if (emitter.rate <= 0 || emitter.life.middle <= 0 || emitter.rate * emitting > mostLiveParticles)
+    if (emitter.rate <= 0 || emitter.life.middle <= 0)
         throw LoadError("'rate' or 'life' is out of range");
     return emitter;
+}
+
+/// How many of its particles are alive at once, at most.
+float crowd(const Emitter& emitter)
+{
+    const float longestLife = emitter.life.middle + emitter.life.spread;
+    const float emitting = emitter.duration < 0 ? longestLife : std::min(longestLife, emitter.duration);
+    return emitter.rate * emitting;
 }
 
 std::vector<Emitter> readEmitters(const std::filesystem::path& file)
 {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_file(file.c_str()); !parsed)
-        throw LoadError(parsed.description());
+    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    if (!parsed)
+        throw LoadError("not an XML property list (" + std::string(parsed.description()) + " at byte " +
+                        std::to_string(parsed.offset) + ")");
     const pugi::xml_node plist = document.child("plist");
+    if (!plist)
+        throw LoadError("not an XML property list");
     const pugi::xml_node array = plist.child("array");
     std::vector<Emitter> emitters;
+    float everyCrowd = 0;
     for (const pugi::xml_node& dict : (array.empty() ? plist : array).children("dict"))
+    {
         emitters.push_back(readEmitter(Dictionary(dict)));
+        everyCrowd += crowd(emitters.back());
+    }
     if (emitters.empty())
         throw LoadError("it describes no emitter");
+    if (everyCrowd > float{mostLiveParticles})
+        throw LoadError("more than " + std::to_string(mostLiveParticles) +
+                        " particles alive at once: lower 'rate' or 'life'");
     return emitters;
 }
 

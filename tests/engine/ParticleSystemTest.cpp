@@ -2,6 +2,8 @@
 
 #include "Fixture.h"
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 
 namespace engine
@@ -94,21 +96,34 @@ TEST_F(ParticleSystemTest, EveryEffectOfTheGameLoadsAndTheSmokeNeverEnds)
     EXPECT_FALSE(puffs.empty());
 }
 
-TEST_F(ParticleSystemTest, ABadFileIsReportedOnceAndGivesNoEffect)
+TEST_F(ParticleSystemTest, ABadFileIsReportedOnceWithWhyAndGivesNoEffect)
 {
-    const Values bodies{
-        {"unclosed.plist", "<dict><key>rate"},         {"hollow.plist", "<array/>"},
-        {"lifeless.plist", emitter({{"life", ""}})},   {"pictureless.plist", emitter({{"pictures", ""}})},
-        {"wordy.plist", emitter({{"speed", "fast"}})}, {"still.plist", emitter({{"rate", "0"}})},
-        {"flood.plist", emitter({{"rate", "1e9"}})},   {"colour.plist", emitter({{"colours", "red"}})}};
-    const auto expectRefused = [](const std::string& name) {
-        expectOneComplaint(name, [&] { EXPECT_FALSE(ParticleSystem::load(name) || ParticleSystem::load(name)); });
+    std::string noise(2000, ' ');
+    std::ranges::generate(noise, std::mt19937(7));
+    std::string crowd;
+    for (int part = 0; part < 200; ++part)
+        crowd += emitter({{"rate", "26"}, {"life", "1"}}); // each far within the cap, but not all of them together
+    const std::map<std::string, std::pair<std::string, std::string>> files{
+        {"noise.plist", {noise, "not an XML property list"}},
+        {"unclosed.plist", {"<plist><dict><key>rate</plist>", "not an XML property list"}},
+        {"page.plist", {"<html><body/></html>", "not an XML property list"}},
+        {"hollow.plist", {"<plist><array/></plist>", "it describes no emitter"}},
+        {"lifeless.plist", {"<plist>" + emitter({{"life", ""}}) + "</plist>", "'life' needs a number"}},
+        {"pictureless.plist", {"<plist>" + emitter({{"pictures", ""}}) + "</plist>", "'pictures' is missing"}},
+        {"wordy.plist", {"<plist>" + emitter({{"speed", "fast"}}) + "</plist>", "'speed' needs a number"}},
+        {"still.plist", {"<plist>" + emitter({{"rate", "0"}}) + "</plist>", "'rate' or 'life'"}},
+        {"flood.plist", {"<plist>" + emitter({{"rate", "1e9"}}) + "</plist>", "more than 5000 particles"}},
+        {"crowd.plist", {"<plist><array>" + crowd + "</array></plist>", "more than 5000 particles"}},
+        {"colour.plist", {"<plist>" + emitter({{"colours", "red"}}) + "</plist>", "'red' is not a colour"}}};
+    const auto expectRefused = [](const std::string& name, const std::string& reason) {
+        expectOneComplaint(name + ": " + reason,
+                           [&] { EXPECT_FALSE(ParticleSystem::load(name) || ParticleSystem::load(name)); });
     };
-    expectRefused("missing.plist");
-    for (const auto& [name, body] : bodies)
+    expectRefused("missing.plist", "no such file");
+    for (const auto& [name, file] : files)
     {
-        write(name, "<plist>" + body + "</plist>");
-        expectRefused(name);
+        write(name, file.first);
+        expectRefused(name, file.second);
     }
 
     expectOneComplaint("lost.png", [&] {
