@@ -2,12 +2,15 @@
 
 #include "engine/Runtime.h"
 
+#include <glm/vector_relational.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace engine
 {
@@ -16,24 +19,106 @@ namespace
 using Json = nlohmann::json;
 using Numbering = std::map<std::string, std::size_t>;
 
-template <typename T>
-const T& lookUp(const std::map<std::string, T>& known, const std::string& name)
+/// The most that any number of a skeleton may be, either way: lengths in points, angles in degrees, times in seconds
+/// and scales. It is far more than a character needs, and small enough that all that is worked out from it stays
+/// finite, so that a damaged file is refused rather than drawn nowhere.
+constexpr int largestNumber = 10000;
+
+/// What a number must be, for `what`, the key and the object that it is in.
+float checkedNumber(const Json& value, const std::string& what)
 {
-    const auto found = known.find(name);
-    if (found == known.end())
-        throw LoadError("'" + name + "' is not defined");
-    return found->second;
+    if (!value.is_number() || !(std::abs(value.get<double>()) <= largestNumber))
+        throw LoadError(what + " needs a number from -" + std::to_string(largestNumber) + " to " +
+                        std::to_string(largestNumber));
+    return value.get<float>();
 }
 
-Rig::Pose readPose(const Json& json)
+/// One object of the file. Each complaint names the key, and the object that it is in.
+class Fields
 {
-    return {.x = json.value("x", 0.0f),
-            .y = json.value("y", 0.0f),
-            .rotation = json.value("rotation", 0.0f),
-            .opacity = json.value("opacity", 1.0f)};
+public:
+    Fields(const Json& object, std::string where) : json(object), place(std::move(where))
+    {
+        if (!json.is_object())
+            throw LoadError(place + " needs to be an object");
+    }
+
+    [[nodiscard]] bool has(const std::string& key) const { return json.contains(key); }
+
+    [[nodiscard]] const Json& at(const std::string& key) const
+    {
+        if (!json.contains(key))
+            throw LoadError(named(key) + " is missing");
+        return json.at(key);
+    }
+
+    [[nodiscard]] const Json& object(const std::string& key) const
+    {
+        const Json& value = at(key);
+        if (!value.is_object())
+            throw LoadError(named(key) + " needs to be an object");
+        return value;
+    }
+
+    [[nodiscard]] const Json& list(const std::string& key) const
+    {
+        const Json& value = at(key);
+        if (!value.is_array())
+            throw LoadError(named(key) + " needs to be a list");
+        return value;
+    }
+
+    [[nodiscard]] std::string text(const std::string& key, std::optional<std::string> fallback = {}) const
+    {
+        if (fallback && !json.contains(key))
+            return *fallback;
+        const Json& value = at(key);
+        if (!value.is_string())
+            throw LoadError(named(key) + " needs to be text");
+        return value.get<std::string>();
+    }
+
+    [[nodiscard]] float number(const std::string& key, std::optional<float> fallback = {}) const
+    {
+        if (fallback && !json.contains(key))
+            return *fallback;
+        return checkedNumber(at(key), named(key));
+    }
+
+    /// The entry of `known` that the key names.
+    template <typename T>
+    const T& lookUp(const std::map<std::string, T>& known, const std::string& key,
+                    std::optional<std::string> fallback = {}) const
+    {
+        const std::string name = text(key, std::move(fallback));
+        const auto found = known.find(name);
+        if (found == known.end())
+            throw LoadError(named(key) + " is '" + name + "', which is not defined");
+        return found->second;
+    }
+
+    [[nodiscard]] std::string named(const std::string& key) const { return "'" + key + "' of " + place; }
+
+private:
+    const Json& json;
+    std::string place;
+};
+
+/// An object that has a name, such as "bone 'arm'".
+Fields namedFields(const Json& json, const std::string& kind)
+{
+    return {json, kind + " '" + Fields(json, "a " + kind).text("name") + "'"};
 }
 
-Rig::Track readTrack(const Json& json, const Numbering& bones, const Numbering& parts)
+Rig::Pose readPose(const Fields& fields)
+{
+    return {.x = fields.number("x", 0),
+            .y = fields.number("y", 0),
+            .rotation = fields.number("rotation", 0),
+            .opacity = fields.number("opacity", 1)};
+}
+
+Rig::Track readTrack(const Fields& fields, const Numbering& bones, const Numbering& parts)
 {
     using Pose = Rig::Pose;
     static const std::map<std::string, float Pose::*> properties{
@@ -43,20 +128,28 @@ Rig::Track readTrack(const Json& json, const Numbering& bones, const Numbering& 
         {"smooth", Rig::Curve::Smooth}, {"linear", Rig::Curve::Linear}, {"step", Rig::Curve::Step}};
 
     Rig::Track track;
-    track.joint = json.contains("part") ? lookUp(parts, json.at("part")) : lookUp(bones, json.at("bone"));
-    track.property = lookUp(properties, json.at("property"));
+    track.joint = fields.has("part") ? fields.lookUp(parts, "part") : fields.lookUp(bones, "bone");
+    track.property = fields.lookUp(properties, "property");
     track.addsToRest = track.property == &Pose::x || track.property == &Pose::y || track.property == &Pose::rotation;
-    track.curve = lookUp(curves, json.value("curve", "smooth"));
-    for (const Json& key : json.at("keys"))
-        track.keys.push_back({key.at(0), key.at(1)});
+    track.curve = fields.lookUp(curves, "curve", "smooth");
+    const std::string what = "each of " + fields.named("keys");
+    for (const Json& key : fields.list("keys"))
+    {
+        if (!key.is_array() || key.size() != 2)
+            throw LoadError(what + " needs a time and a value");
+        track.keys.push_back({checkedNumber(key[0], what), checkedNumber(key[1], what)});
+    }
     if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &Rig::Key::time))
-        throw LoadError("a track needs keys, in order of time");
+        throw LoadError(fields.named("keys") + " needs keys, in order of time");
     return track;
 }
 } // namespace
 
 Atlas Atlas::read(const std::filesystem::path& file)
 {
+    // A region lies on a picture, and no picture is larger than this.
+    constexpr float longestSide = float{Image::longestSide} / pixelsPerPoint;
+
     std::ifstream text(file);
     std::string line;
     std::getline(text, line);
@@ -71,9 +164,13 @@ Atlas Atlas::read(const std::filesystem::path& file)
         Vec2 size{};
         if (!(words >> name))
             continue;
-        if (!(words >> corner.x >> corner.y >> size.x >> size.y))
-            throw LoadError("a region needs a name and four numbers");
-        fromTop[name] = {corner, corner + size};
+        words >> corner.x >> corner.y >> size.x >> size.y;
+        const Vec2 far = corner + size;
+        if (!words || glm::any(glm::lessThan(glm::min(corner, size), Vec2(0))) ||
+            glm::any(glm::greaterThan(far, Vec2(longestSide))))
+            throw LoadError("region '" + name + "' needs four numbers, for a box within " +
+                            std::to_string(Image::longestSide / pixelsPerPoint) + " points a side");
+        fromTop[name] = {corner, far};
     }
     if (fromTop.empty())
         throw LoadError("it lists no region");
@@ -87,30 +184,45 @@ Atlas Atlas::read(const std::filesystem::path& file)
 
 Rig Rig::read(const std::filesystem::path& file, const Atlas& atlas)
 {
-    const Json json = Json::parse(std::ifstream(file));
+    Json json;
+    try
+    {
+        json = Json::parse(std::ifstream(file));
+    }
+    catch (const Json::parse_error& error)
+    {
+        // Its message starts with the library's own code, which means nothing to whoever mends the file.
+        const std::string_view message = error.what();
+        throw LoadError("JSON " + std::string(message.substr(message.find("] ") + 2)));
+    }
+    const Fields whole(json, "the skeleton");
     Rig rig;
     Numbering bones;
     Numbering parts;
-    for (const Json& bone : json.at("bones"))
+    for (const Json& entry : whole.list("bones"))
     {
-        const auto parent = bone.contains("parent") ? std::optional(lookUp(bones, bone.at("parent"))) : std::nullopt;
-        bones[bone.at("name")] = rig.joints.size();
+        const Fields bone = namedFields(entry, "bone");
+        const auto parent = bone.has("parent") ? std::optional(bone.lookUp(bones, "parent")) : std::nullopt;
+        bones[bone.text("name")] = rig.joints.size();
         rig.joints.push_back({parent, readPose(bone), std::nullopt});
     }
-    for (const Json& part : json.at("parts"))
+    for (const Json& entry : whole.list("parts"))
     {
-        parts[part.at("name")] = rig.joints.size();
-        rig.joints.push_back(
-            {lookUp(bones, part.at("bone")), readPose(part), lookUp(atlas.regions, part.at("region"))});
+        const Fields part = namedFields(entry, "part");
+        parts[part.text("name")] = rig.joints.size();
+        rig.joints.push_back({part.lookUp(bones, "bone"), readPose(part), part.lookUp(atlas.regions, "region")});
     }
-    for (const auto& [name, entry] : json.at("animations").items())
+    for (const auto& [name, entry] : whole.object("animations").items())
     {
+        const Fields fields(entry, "animation '" + name + "'");
         Animation& animation = rig.animations[name];
-        animation.duration = entry.at("duration");
+        animation.duration = fields.number("duration");
         if (animation.duration <= 0)
-            throw LoadError("'" + name + "' needs a duration");
-        for (const Json& track : entry.at("tracks"))
-            animation.tracks.push_back(readTrack(track, bones, parts));
+            throw LoadError(fields.named("duration") + " needs to be more than 0");
+        std::size_t count = 0;
+        for (const Json& track : fields.list("tracks"))
+            animation.tracks.push_back(readTrack(
+                Fields(track, "track " + std::to_string(++count) + " of animation '" + name + "'"), bones, parts));
     }
     return rig;
 }

@@ -78,32 +78,49 @@ TEST_F(SkeletonTest, TracksLoopAlongTheirCurves)
     }
 }
 
-TEST_F(SkeletonTest, ABadSkeletonIsReportedAndDrawsNothing)
+TEST_F(SkeletonTest, ABadSkeletonIsReportedWithTheKeyAndDrawsNothing)
 {
-    expectNothingBut("missing.json", "missing.json", "good.atlas");
-    const std::map<std::string, std::pair<std::string, std::string>> slips{
-        {"syntax.json", {"]", "\n"}},
-        {"type.json", {"-10", "\"low\""}},
-        {"own-parent.json", {R"("parent": "body")", R"("parent": "arm")"}},
-        {"region.json", {"topRight", "nowhere"}},
-        {"property.json", {"rotation", "flavour"}},
-        {"duration.json", {R"("duration": 1)", R"("duration": 0)"}},
-        {"no-keys.json", {"[0, 0], [1, 90]", ""}},
-        {"short-key.json", {"[1, 90]", "[1]"}},
-        {"key-order.json", {"[1, 90]", "[-1, 90]"}}};
+    expectNothingBut("missing.json: no such file", "missing.json", "good.atlas");
+    struct Slip
+    {
+        std::string before, after, complaint;
+    };
+    const std::string track = " of track 1 of animation 'wave'";
+    const std::map<std::string, Slip> slips{
+        {"syntax.json", {"]", "\n", "JSON parse error at line 4, column 10"}},
+        {"type.json", {"-10", "\"low\"", "'y' of bone 'body' needs a number from -10000 to 10000"}},
+        {"far.json", {R"("x": 10)", R"("x": 1e308)", "'x' of bone 'arm' needs a number"}},
+        {"unnamed.json", {R"("name": "arm")", R"("name": 2)", "'name' of a bone needs to be text"}},
+        {"own-parent.json", {R"("parent": "body")", R"("parent": "arm")", "'parent' of bone 'arm' is 'arm'"}},
+        {"region.json", {"topRight", "nowhere", "'region' of part 'hand' is 'nowhere', which is not defined"}},
+        {"property.json", {"rotation", "flavour", "'property'" + track + " is 'flavour'"}},
+        {"duration.json", {R"("duration": 1)", R"("duration": 0)", "'duration' of animation 'wave' needs to be more"}},
+        {"endless.json", {R"("duration": 1)", R"("duration": 1e300)", "'duration' of animation 'wave' needs a number"}},
+        {"no-keys.json", {"[0, 0], [1, 90]", "", "'keys'" + track + " needs keys"}},
+        {"short-key.json", {"[1, 90]", "[1]", "each of 'keys'" + track + " needs a time and a value"}},
+        {"far-key.json", {"[1, 90]", "[1, 1e30]", "each of 'keys'" + track + " needs a number"}},
+        {"key-order.json", {"[1, 90]", "[-1, 90]", "'keys'" + track + " needs keys, in order of time"}}};
     for (const auto& [name, slip] : slips)
     {
-        write(name, std::string(puppet).replace(puppet.find(slip.first), slip.first.size(), slip.second));
-        expectNothingBut(name, name, "good.atlas");
+        write(name, std::string(puppet).replace(puppet.find(slip.before), slip.before.size(), slip.after));
+        expectNothingBut(name + ": " + slip.complaint, name, "good.atlas");
     }
 }
 
 TEST_F(SkeletonTest, ABadAtlasIsReportedAndDrawsNothing)
 {
-    write("empty.atlas", "");
-    write("short.atlas", "page.png\ntopRight 10 0\n");
-    for (const char* name : {"missing.atlas", "empty.atlas", "short.atlas"})
-        expectNothingBut(name, "good.json", name);
+    const std::map<std::string, std::string> atlases{{"empty.atlas", ""},
+                                                     {"short.atlas", "page.png\ntopRight 10 0\n"},
+                                                     {"vast.atlas", "page.png\ntopRight 10 0 1e30 10\n"},
+                                                     {"beyond.atlas", "page.png\ntopRight 2040 0 10 10\n"},
+                                                     {"negative.atlas", "page.png\ntopRight 10 0 -10 10\n"}};
+    expectNothingBut("missing.atlas: no such file", "good.json", "missing.atlas");
+    for (const auto& [name, text] : atlases)
+    {
+        write(name, text);
+        const char* reason = text.empty() ? "it lists no region" : "region 'topRight' needs four numbers";
+        expectNothingBut(name + ": " + reason, "good.json", name);
+    }
 
     write("pageless.atlas", "lost.png\ntopRight 10 0 10 10\n");
     expectNothingBut("lost.png", "good.json", "pageless.atlas");
