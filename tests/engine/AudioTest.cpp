@@ -198,7 +198,8 @@ TEST_F(AudioTest, ABadSoundIsReportedOnceAndTheOthersStillPlay)
         write("empty" + kind, "");
         write("text" + kind, std::string(5000, 'x'));
         write("cut" + kind, mp3.substr(0, 100));
-        for (const std::string fault : {"missing", "empty", "text", "cut"})
+        write("half" + kind, mp3.substr(0, mp3.size() / 2)); // the decoder alone would play it, naming no file
+        for (const std::string fault : {"missing", "empty", "text", "cut", "half"})
             expectOneComplaint(fault + kind, [&] {
                 (audio().*play)(fault + kind);
                 (audio().*play)(fault + kind);

@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <cstdint>
+#include <fstream>
 #include <map>
+#include <string_view>
 
 namespace engine
 {
@@ -13,6 +17,35 @@ namespace
 {
 constexpr int everyChannel = -1;
 constexpr int channelCount = 32; // quick taps overlap far more than the mixer's default of 8 allows
+
+/// The encoder notes an MP3's length in bytes in its first frame. The decoder plays a file that was cut short up to
+/// where it stops, with a remark of its own that names no file, so such a file is refused before it is decoded.
+void refuseCutMp3(const std::filesystem::path& file)
+{
+    std::array<char, 64> head{};
+    std::ifstream(file, std::ios::binary).read(head.data(), head.size());
+    const std::string_view frame(head.data(), head.size());
+    const auto bigEndianAt = [&](std::size_t offset) {
+        std::uint32_t value = 0;
+        for (const char byte : frame.substr(offset, 4))
+            value = value << 8U | static_cast<std::uint8_t>(byte);
+        return value;
+    };
+    const bool startsWithFrame = frame.starts_with('\xff') && (static_cast<std::uint8_t>(frame[1]) & 0xe0U) == 0xe0U;
+    std::size_t tag = frame.find("Xing");
+    if (tag == std::string_view::npos)
+        tag = frame.find("Info");
+    if (!startsWithFrame || tag == std::string_view::npos || tag + 16 > frame.size())
+        return;
+    const std::uint32_t flags = bigEndianAt(tag + 4);
+    constexpr std::uint32_t hasFrames = 1;
+    constexpr std::uint32_t hasBytes = 2;
+    if ((flags & hasBytes) == 0)
+        return;
+    const std::uintmax_t length = bigEndianAt(tag + ((flags & hasFrames) != 0 ? 12 : 8));
+    if (const std::uintmax_t size = std::filesystem::file_size(file); size < length)
+        throw LoadError("cut short, at " + std::to_string(size) + " of its " + std::to_string(length) + " bytes");
+}
 
 class Speakers final : public AudioDevice
 {
@@ -35,6 +68,7 @@ public:
         auto found = effects.find(file);
         if (found == effects.end())
         {
+            refuseCutMp3(file);
             Effect effect(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
             if (!effect)
                 throw LoadError("not a playable sound");
@@ -47,6 +81,7 @@ public:
 
     void loopMusic(const std::filesystem::path& file) override
     {
+        refuseCutMp3(file);
         music.reset(Mix_LoadMUS(file.c_str()));
         if (!music || Mix_PlayMusic(music.get(), -1) != 0)
             throw LoadError("not a playable sound");
