@@ -23,7 +23,7 @@ fs::path assetFolder()
     const fs::path built = programFolder / "assets";
     const fs::path installed = (programFolder / JOLLY_INSTALLED_ASSETS).lexically_normal();
     for (const fs::path& folder : {built, installed})
-        if (std::error_code error; fs::is_directory(folder, error))
+        if (std::error_code error; fs::is_regular_file(folder / windowIcon, error))
             return folder;
     throw std::runtime_error("Cannot find the pictures and sounds in " + built.string() + " or " + installed.string());
 }

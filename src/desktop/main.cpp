@@ -22,7 +22,7 @@ void play(const desktop::Options& options)
                           .settingsFile = desktop::settingsFile(),
                           .audioDevice = engine::openSpeakers(),
                           .seed = std::random_device()()});
-    game.assets.attempt("icon.png", [&](const auto& file) { display.setIcon(engine::Image::loadPng(file)); });
+    game.assets.attempt(desktop::windowIcon, [&](const auto& file) { display.setIcon(engine::Image::loadPng(file)); });
 
     if (!app.start())
         throw std::runtime_error("Cannot start the game");

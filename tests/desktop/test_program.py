@@ -42,6 +42,8 @@ class Starting(Sandbox):
         if Path("/dev/dri").exists():  # SDL might take over the console
             self.environment["SDL_VIDEODRIVER"] = "x11"
         stray = shutil.copy(PROGRAM, self.home)
+        (self.home / "bare" / "assets").mkdir(parents=True)
+        bare = shutil.copy(PROGRAM, self.home / "bare")
         for command, status, message in [
             ([PROGRAM, "--fast"], 2, "unknown option '--fast'"),
             ([PROGRAM, "--size"], 2, "--size needs"),
@@ -49,6 +51,7 @@ class Starting(Sandbox):
             ([PROGRAM, "--size", "800x600x2"], 2, "--size needs"),
             ([PROGRAM], 1, "Cannot open a display"),
             ([stray], 1, f"Cannot find the pictures and sounds in {self.home / 'assets'}"),
+            ([bare], 1, f"Cannot find the pictures and sounds in {self.home / 'bare' / 'assets'}"),
         ]:
             with self.subTest(command):
                 done = self.run_program(*command, check=False, text=True)
