@@ -20,7 +20,7 @@ Options parseOptions(std::span<char* const> words)
         {
             const auto size = ++word == words.end() ? std::nullopt : engine::parseWindowSize(*word);
             if (!size)
-                throw UsageError("--size needs a width and a height from 64 to 8192, such as 1920x1080");
+                throw UsageError(std::string("--size needs ") + engine::windowSizeRule);
             options.size = *size;
         }
         else

@@ -57,11 +57,21 @@ class Playtest(unittest.TestCase):
         self.assertEqual(state, self.answers(options, ["wait 3", "state"])[1])
         self.assertIsInstance(state["step"], int)
 
-    def test_a_bad_option_is_refused(self):
-        for options in [["--size", "big"], ["--size"], ["--seed", "x"], ["--screen", "Pantry"], ["--fast", "1"]]:
-            done = run(options)
-            self.assertEqual((done.returncode, done.stdout), (2, ""), options)
-            self.assertIn("playtest: ", done.stderr)
+    def test_a_bad_option_is_refused_with_why(self):
+        for options, why in [
+            (["--size", "big"], "--size needs a width and a height from 64 to 8192"),
+            (["--size", "32x32"], "--size needs"),
+            (["--size"], "usage: "),
+            (["--seed", "x"], "--seed needs a whole number from 0 to 4294967295"),
+            (["--seed", "-1"], "--seed needs"),
+            (["--seed", "4294967296"], "--seed needs"),
+            (["--screen", "Pantry"], "there is no screen called Pantry"),
+            (["--fast", "1"], "usage: "),
+        ]:
+            with self.subTest(options):
+                done = run(options)
+                self.assertEqual((done.returncode, done.stdout), (2, ""))
+                self.assertIn(f"playtest: {why}", done.stderr)
 
     def test_the_seed_decides_the_game(self):
         def burst_of_sparks(seed):

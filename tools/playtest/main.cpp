@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <span>
 #include <sstream>
 
@@ -106,6 +108,17 @@ Json answer(Player& player, const std::string& line)
     return result;
 }
 
+/// A stream would take "-1" for the largest seed of all.
+std::uint32_t parseSeed(std::string_view text)
+{
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::runtime_error("--seed needs a whole number from 0 to " +
+                                 std::to_string(std::numeric_limits<std::uint32_t>::max()));
+    return seed;
+}
+
 void run(std::span<char*> arguments)
 {
     std::optional<support::Vec2> size = support::Vec2(1136, 640);
@@ -114,17 +127,21 @@ void run(std::span<char*> arguments)
     for (; arguments.size() >= 2; arguments = arguments.subspan(2))
     {
         const std::string_view option = arguments[0];
-        std::istringstream value(arguments[1]);
+        const std::string value = arguments[1];
         if (option == "--size")
-            size = engine::parseWindowSize(value.str());
+        {
+            size = engine::parseWindowSize(value);
+            if (!size)
+                throw std::runtime_error(std::string("--size needs ") + engine::windowSizeRule);
+        }
         else if (option == "--seed")
-            read(value, "a number after --seed", seed);
+            seed = parseSeed(value);
         else if (option == "--screen")
-            screen = value.str();
+            screen = value;
         else
             break;
     }
-    if (!arguments.empty() || !size)
+    if (!arguments.empty())
         throw std::runtime_error(usage);
 
     Player player(*size, seed);
