@@ -18,7 +18,7 @@ namespace
 using Emitter = ParticleSystem::Emitter;
 using Range = ParticleSystem::Range;
 
-/// Over all the emitters of one file. The thickest effect of the game has a few hundred, and each particle is worked
+/// Over all the emitters of one file. The thickest effect of the game has about a hundred, and each particle is worked
 /// out and drawn afresh in every frame.
 constexpr int mostLiveParticles = 5000;
 
