@@ -58,15 +58,19 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
 {
     writePicture("good.png", {20, 20}, {red, green, blue});
     const std::string good = read("good.png");
-    const auto withSize = [&](const char* bigEndianSides) {
-        return std::string(good).replace(16, 8, bigEndianSides, 8);
+    const auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+        std::string bigEndian;
+        for (const std::uint32_t side : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bigEndian += static_cast<char>(side >> shift & 255U);
+        return std::string(good).replace(16, 8, bigEndian);
     };
     write("empty.png", "");
     write("text.png", "This is a letter, and no picture at all.");
     write("cut.png", good.substr(0, good.size() / 2));
     write("scrambled.png", std::string(good).replace(good.size() / 2, 8, "scramble"));
-    write("vast.png", withSize("\0\0\x40\0\0\0\x40\0"));
-    write("wide.png", withSize("\0\0\x10\x01\0\0\0\x02"));
+    write("vast.png", withSize(16384, 16384));
+    write("wide.png", withSize(4097, 2));
     std::filesystem::create_directory(folder / "folder.png");
 
     const std::map<std::string, std::string> reasons{{"missing.png", "no such file"},
@@ -77,9 +81,11 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
                                                      {"vast.png", "16384x16384 pixels, more than 4096 a side"},
                                                      {"wide.png", "4097x2 pixels"},
                                                      {"folder.png", "a folder, not a file"}};
-    for (const auto& [name, reason] : reasons)
+    for (const auto& entry : reasons)
     {
-        const std::string complaint = name + ": " + reason;
+        const std::string& name = entry.first;
+        std::string complaint = name + ": ";
+        complaint += entry.second;
         expectOneComplaint(complaint, [&] {
             for (int visit = 0; visit < 2; ++visit)
             {
