@@ -24,7 +24,7 @@ using Numbering = std::map<std::string, std::size_t>;
 /// finite, so that a damaged file is refused rather than drawn nowhere.
 constexpr int largestNumber = 10000;
 
-/// What a number must be, for `what`, the key and the object that it is in.
+/// The value, if it is a number in range. `what` names its key and the object that it is in.
 float checkedNumber(const Json& value, const std::string& what)
 {
     if (!value.is_number() || !(std::abs(value.get<double>()) <= largestNumber))
@@ -148,7 +148,7 @@ Rig::Track readTrack(const Fields& fields, const Numbering& bones, const Numberi
 Atlas Atlas::read(const std::filesystem::path& file)
 {
     // A region lies on a picture, and no picture is larger than this.
-    constexpr float longestSide = float{Image::longestSide} / pixelsPerPoint;
+    constexpr int longestSide = Image::longestSide / pixelsPerPoint;
 
     std::ifstream text(file);
     std::string line;
@@ -169,7 +169,7 @@ Atlas Atlas::read(const std::filesystem::path& file)
         if (!words || glm::any(glm::lessThan(glm::min(corner, size), Vec2(0))) ||
             glm::any(glm::greaterThan(far, Vec2(longestSide))))
             throw LoadError("region '" + name + "' needs four numbers, for a box within " +
-                            std::to_string(Image::longestSide / pixelsPerPoint) + " points a side");
+                            std::to_string(longestSide) + " points a side");
         fromTop[name] = {corner, far};
     }
     if (fromTop.empty())
