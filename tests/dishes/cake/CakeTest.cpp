@@ -266,6 +266,21 @@ TEST(Cake, EatingAgainAddsNothingThatWasNotChosen)
     EXPECT_GT(cook.eatWhatShows(), 8);
 }
 
+TEST(Cake, WithNoFigureTheWorktopAboveItIsNoCake)
+{
+    Cook cook;
+    reachCakeDecorations(cook);
+    topCake(cook);
+    const Vec2 whereAFigureWouldStand = onCake(cook, {5, 150});
+    const Vec2 top = onCake(cook, {0, 60});
+    finishDecoratingCake(cook);
+    cook.waitUntil([&] { return cook.canTouch() && !cook.sees("Cream2.png"); }, "being served");
+    cook.takeSounds();
+    cook.tapAt(whereAFigureWouldStand);
+    EXPECT_THAT(cook.takeSounds(), IsEmpty());
+    Tasting(cook, top).expectBite();
+}
+
 TEST(Cake, IsEatenUpOnceEveryPartOfItHasBeenBitten)
 {
     Cook cook;
