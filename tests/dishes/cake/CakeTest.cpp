@@ -49,7 +49,12 @@ void bake(Cook& cook, const char* raw, const char* baked)
     EXPECT_FALSE(cook.canTouch());
     EXPECT_TRUE(cook.sitsIn("Pan_OvenCake1.png", "Oven2.png"));
     EXPECT_TRUE(cook.isDrawnOver(baked, "Oven2.png"));
-    takeCakeOut(cook);
+    cook.tapHinted("Oven2.png");
+    cook.waitUntil([&] { return cook.step() == ChoosingCream; }, "the oven leaving");
+    cook.wait(0.7s);
+    cook.look("oven-leaving");
+    EXPECT_TRUE(cook.isDrawnOver("Oven1.png", "Pan_OvenCake1.png")) << "the oven passes in front of the cake";
+    cook.waitForStep(ChoosingCream);
     EXPECT_EQ(cook.music(), "MainSound.mp3");
 }
 
