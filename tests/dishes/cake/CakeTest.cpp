@@ -282,6 +282,7 @@ TEST(Cake, WithNoFigureTheWorktopAboveItIsNoCake)
     cook.waitUntil([&] { return cook.canTouch() && !cook.sees("Cream2.png"); }, "being served");
     cook.takeSounds();
     cook.tapAt(whereAFigureWouldStand);
+    cook.look("no-figure");
     EXPECT_THAT(cook.takeSounds(), IsEmpty());
     Tasting(cook, top).expectBite();
 }

@@ -263,6 +263,7 @@ TEST(Sandwich, AStickIsPushedByItsTopperEvenWhereThatCoversAnIcon)
         ASSERT_TRUE(cook.boxOf(iconUnder).contains(topper));
         cook.tapAt(topper);
         cook.wait(1.1s);
+        cook.look("pushed-by-its-topper");
         EXPECT_FALSE(cook.sees("stick1.png")) << "the stick went in, and no other came";
     }
     EXPECT_EQ(cook.count("stick1_Cut.png"), 2);
