@@ -49,8 +49,9 @@ public:
 
     /// The child has done what was asked: the hand goes, and touch is locked while the next step plays.
     void playStep(int busyStep);
-    /// The same, for an item that may still be sliding in. Its slide stops, since its arrival would carry it off, or
-    /// bring back the hand and touch too soon.
+    /// The same, for an item that the tap sends on its way and that may still be sliding in. Its slide stops, since
+    /// its arrival would carry it off, or bring back the hand and touch too soon. An item that stays where it is, or
+    /// waits for the finger, is better left to finish its slide.
     void playStep(int busyStep, const Group& item);
     /// The opposite, with which most dishes begin CompleteedTask(): the hand goes, and touch comes back.
     void returnControl();

@@ -17,6 +17,11 @@ EatingStage::EatingStage(DishScreen& owner, Meal description) :
 void EatingStage::serve()
 {
     meal.food.show();
+    // A layer left hidden, such as a decoration never chosen, is not food: its box may reach over the bare table.
+    bitable = {};
+    for (Node* part : meal.plate)
+        if (part->isVisible())
+            bitable.add(*part);
     screen.canvas.CaptureState(Group{screen.background} + meal.layers);
     meal.food.hide();
 
@@ -34,7 +39,7 @@ bool EatingStage::tap()
 {
     if (screen.tapped(EatAgainButton))
         eatAgain();
-    else if (served && meal.plate.covers(screen.touchPoint))
+    else if (served && bitable.covers(screen.touchPoint))
         bite();
     else
         return false;

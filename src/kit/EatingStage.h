@@ -6,7 +6,7 @@
 /// What a dish tells the eating stage about itself.
 struct Meal
 {
-    Group plate;  ///< taps in any of these boxes are bites
+    Group plate;  ///< taps in the box of any of these that is shown when the dish is served are bites
     Group layers; ///< photographed in this order, over the background
     Group food;   ///< the layers that the photograph replaces; the others show through the bites
     MarkerLayout markers;
@@ -39,6 +39,7 @@ private:
 
     Meal meal;
     BiteMarkers markers;
+    Group bitable; ///< what of the plate is in the photograph
     Sprite& biteBrush;
     Sprite& EatAgainButton;
     bool served = false;

@@ -77,8 +77,7 @@ void FryingPan::lightStove()
 
 void FryingPan::takeTongs(int nextStep)
 {
-    screen.step = nextStep;
-    bothArms.stopAnimations(); // if they are still sliding in, they would not follow the finger
+    screen.step = nextStep; // tongs still sliding in go on to their place, unless the finger moves them first
     bothArms.setZ(12);
 }
 
@@ -87,6 +86,7 @@ void FryingPan::carryTongs(Vec2 finger)
     // With the finger on the dish, the patty would hang out of the window.
     finger.x = std::min(finger.x, at(1136, 0).x - fit(222));
 
+    bothArms.stopAnimations(); // any slide, which would pull them from under the finger
     const bool isRaw = screen.step == Frying;
     const Sprite& source = isRaw ? patty : panMarker;
     const Sprite& destination = isRaw ? panMarker : dishMarker;

@@ -79,6 +79,7 @@ bool CakeScreen::tapOven()
 void CakeScreen::leaveOven()
 {
     playStep(ChoosingCream);
+    pan.both.setZ(1); // the oven slides away in front of the baked cake
     oven.leave({1500, 380}, 1.5s).then(coverUp());
 }
 } // namespace cake

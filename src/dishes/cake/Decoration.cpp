@@ -19,8 +19,8 @@ struct CategoryTab
 constexpr Assortment toppings{"C_", 15, 0.75f};
 
 /// In the order of CakeScreen::Category.
-constexpr std::array<CategoryTab, 4> tabs{{{"Deco_Icon1.png", 435, {"Cake_Decoretion", 5, 0.28f}},
-                                           {"Deco_Icon2.png", 330, {"Cake_Cream", 10, 0.28f}},
+constexpr std::array<CategoryTab, 4> tabs{{{"Deco_Icon1.png", 435, {"Cake_Decoretion", 5, 0.25f}},
+                                           {"Deco_Icon2.png", 330, {"Cake_Cream", 10, 0.25f}},
                                            {"Deco_Icon4.png", 228, {"D_", 17, 0.4f}},
                                            {"Deco_Icon3.png", 122, toppings}}};
 

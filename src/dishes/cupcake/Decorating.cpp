@@ -7,7 +7,8 @@ namespace cupcake
 namespace
 {
 constexpr std::size_t toppingsForDone = 7;
-/// A topping is drawn large to be its own icon. Any larger than this on the cake, and seven would hide the cream.
+/// Each topping's picture is also its icon, drawn to fill a slot of the panel. Placed at 0.85, larger than in
+/// the panel, seven toppings bury the cream; at this size they sit on it, as sweets do on a real cupcake.
 constexpr double toppingScale = 0.48;
 
 /// Where a topping comes to rest, in the cream's space: in from the sides, and no higher than the cream's dome.

@@ -124,8 +124,7 @@ bool HotDogScreen::pickUp(Sprite& tool, Step awaited, Step next)
 {
     if (!tapped(tool, awaited))
         return false;
-    tool.stopAnimations(); // if it is still sliding in, the slide would pull it from under the finger
-    hand.hide();
+    hand.hide(); // a tool still sliding in goes on to its place, unless the finger moves it first
     step = next;
     CallSound("10 - tools selcet.mp3");
     return true;

@@ -39,6 +39,7 @@ bool HotDogScreen::tapSpoon()
 
 bool HotDogScreen::spoonReaches(const Node& target, Vec2 finger)
 {
+    spoon.sprite.stopAnimations(); // any slide, which would pull it from under the finger
     return DragAndDrop{spoon.sprite, fit(-70, -45), dragProbe, fit(-120, -70), target}.follow(finger);
 }
 

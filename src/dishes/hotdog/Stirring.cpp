@@ -29,6 +29,7 @@ bool HotDogScreen::tapSpatula()
 
 bool HotDogScreen::spatulaReaches(const Node& target, Vec2 finger)
 {
+    spatula.stopAnimations(); // any slide, which would pull it from under the finger
     return DragAndDrop{spatula, {}, dragProbe, fit(-100, -90), target}.follow(finger);
 }
 

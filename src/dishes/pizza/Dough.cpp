@@ -36,14 +36,14 @@ bool PizzaScreen::tapBase()
     if (!tapped(base, dough::Rolled))
         return false;
     step = CarryingBase;
-    hand.hide();
-    base.stopAnimations();
+    hand.hide(); // a base still sliding aside goes on to its place, unless the finger moves it first
     base.setPicture("Pizza_Pan3.png");
     return true;
 }
 
 void PizzaScreen::carryBase(Vec2 finger)
 {
+    base.stopAnimations(); // any slide, which would pull it from under the finger
     if (!baseToPan.follow(finger))
         return;
     playStep(AwaitSpoon);

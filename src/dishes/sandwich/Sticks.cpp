@@ -1,6 +1,9 @@
 #include "dishes/sandwich/Veg_Cutting.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace sandwich
@@ -9,6 +12,16 @@ namespace
 {
 constexpr int stickKinds = 5;
 constexpr Vec2 stickPlaces[] = {{510, 545}, {675, 495}, {585, 425}, {467, 455}};
+
+/// Whether a point of a stick's own space is on what is painted of it: the topper, or the pick below it.
+bool isOnStick(Vec2 point)
+{
+    constexpr Vec2 topper{35, 109};
+    constexpr float topperRadius = 36;
+    constexpr float pickHalfWidth = 8; // a little wider than drawn, for small fingers
+    return glm::distance(point, topper) <= topperRadius ||
+           (std::abs(point.x - topper.x) <= pickHalfWidth && point.y >= 0 && point.y <= topper.y);
+}
 } // namespace
 
 Veg_Cutting::Sticks Veg_Cutting::makeSticks()
@@ -85,11 +98,12 @@ bool Veg_Cutting::allSticksPlaced() const
     return sticks.stickSlots.back().kind != Stick::none;
 }
 
-/// Two of the places lie under the icons, so an icon with nowhere to send a stick leaves the tap to them.
+/// Two of the places lie under the icons. The sticks are drawn over them, so a stick takes the taps on what is
+/// painted of it, and the rest of its box too once no icon has anywhere to send a stick.
 bool Veg_Cutting::tapStickIcon()
 {
     const auto icon = tappedAmong(sticks.stickIcons);
-    if (!icon || allSticksPlaced())
+    if (!icon || allSticksPlaced() || paintedStickTapped())
         return false;
     hand.hide();
 
@@ -107,15 +121,29 @@ bool Veg_Cutting::tapStickIcon()
     return true;
 }
 
+/// The stick that is painted under the finger and can still be pushed, if there is one.
+Veg_Cutting::Stick* Veg_Cutting::paintedStickTapped()
+{
+    const auto stick = std::ranges::find_if(sticks.stickSlots, [this](const Stick& each) {
+        return !each.pushed && tapped(each.sprite) && isOnStick(each.sprite.toLocal(touchPoint));
+    });
+    return stick == sticks.stickSlots.end() ? nullptr : &*stick;
+}
+
 bool Veg_Cutting::tapStick()
 {
-    const auto stick = std::ranges::find_if(sticks.stickSlots,
-                                            [this](const Stick& each) { return !each.pushed && tapped(each.sprite); });
-    if (stick == sticks.stickSlots.end())
-        return false;
+    Stick* stick = paintedStickTapped();
+    if (!stick)
+    {
+        const auto inBox = std::ranges::find_if(
+            sticks.stickSlots, [this](const Stick& each) { return !each.pushed && tapped(each.sprite); });
+        if (inBox == sticks.stickSlots.end())
+            return false;
+        stick = &*inBox;
+    }
     stick->pushed = true;
     hand.hide();
-    if (&*stick == &sticks.stickSlots.back())
+    if (stick == &sticks.stickSlots.back())
         hideStickMarker();
 
     stick->sprite.stopAnimations(); // it may still be flying

@@ -68,6 +68,7 @@ private:
     [[nodiscard]] const Stick* dueStick() const;
     void pointAtDueStick();
     bool tapStickIcon();
+    Stick* paintedStickTapped();
     bool tapStick();
     [[nodiscard]] bool allSticksPlaced() const;
 

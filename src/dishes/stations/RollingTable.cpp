@@ -36,17 +36,18 @@ bool RollingTable::tap()
 {
     if (screen.tapped(dough, AwaitDough))
     {
+        // The dough may still be sliding in: it goes on to its place unless the finger carries it off first.
         screen.step = CarryingDough;
+        station.pan.stopAnimations();
         station.pan.animate().moveTo(at(-320, 280), 0.8s);
-        dough.stopAnimations();
         dough.setZ(1);
         dough.setScale(fit(0.5));
         return true;
     }
     if (screen.tapped(rollingPin, AwaitPin) || screen.tapped(rollingPin, Rolling))
     {
+        // As with the dough, a pin that is still sliding in goes on to its place, and the hand with it.
         screen.step = Rolling;
-        rollingPin.stopAnimations();
         rollingPin.setZ(2);
         return true;
     }
@@ -55,10 +56,16 @@ bool RollingTable::tap()
 
 bool RollingTable::drag(Vec2 finger)
 {
-    if (screen.step == CarryingDough &&
-        DragAndDrop{.item = dough, .probe = dragBox, .target = targetBox}.follow(finger))
-        dropDough();
-    return screen.step == Rolling && roll(finger);
+    if (screen.step == CarryingDough)
+    {
+        dough.stopAnimations();
+        if (DragAndDrop{.item = dough, .probe = dragBox, .target = targetBox}.follow(finger))
+            dropDough();
+    }
+    if (screen.step != Rolling)
+        return false;
+    rollingPin.stopAnimations();
+    return roll(finger);
 }
 
 void RollingTable::dropDough()

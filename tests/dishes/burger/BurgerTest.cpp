@@ -194,6 +194,20 @@ TEST(Burger, TheTongsKeepThePattyInTheWindow)
     EXPECT_LE(cook.boxOf("burger_screen5_tikki1.png").max.x, cook.window().x);
 }
 
+TEST(Burger, TongsTappedWhileTheyComeBackForTheFriedPattyGoOnToTheirPlace)
+{
+    Cook cook;
+    chooseBunAndPatty(cook, 2, 4);
+    addIngredients(cook);
+    stirMixture(cook);
+    shapePatty(cook);
+    layPattyInPan(cook);
+    cook.snatch("food-tong0Burger.png");
+    cook.wait(0.8s);
+    EXPECT_THAT(cook.boxOf("food-tong0Burger.png").centre(), IsNear(cook.at(675, 205)));
+    takePattyFromPan(cook);
+}
+
 TEST(Burger, TheHandStillLeadsToThePattyIfTheTongsAreTakenWhileItBrowns)
 {
     Cook cook;

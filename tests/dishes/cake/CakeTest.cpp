@@ -49,7 +49,12 @@ void bake(Cook& cook, const char* raw, const char* baked)
     EXPECT_FALSE(cook.canTouch());
     EXPECT_TRUE(cook.sitsIn("Pan_OvenCake1.png", "Oven2.png"));
     EXPECT_TRUE(cook.isDrawnOver(baked, "Oven2.png"));
-    takeCakeOut(cook);
+    cook.tapHinted("Oven2.png");
+    cook.waitUntil([&] { return cook.step() == ChoosingCream; }, "the oven leaving");
+    cook.wait(0.7s);
+    cook.look("oven-leaving");
+    EXPECT_TRUE(cook.isDrawnOver("Oven1.png", "Pan_OvenCake1.png")) << "the oven passes in front of the cake";
+    cook.waitForStep(ChoosingCream);
     EXPECT_EQ(cook.music(), "MainSound.mp3");
 }
 
@@ -264,6 +269,22 @@ TEST(Cake, EatingAgainAddsNothingThatWasNotChosen)
     cook.tap("BT_Eat Again.png");
     EXPECT_EQ(colours(), asDecorated);
     EXPECT_GT(cook.eatWhatShows(), 8);
+}
+
+TEST(Cake, WithNoFigureTheWorktopAboveItIsNoCake)
+{
+    Cook cook;
+    reachCakeDecorations(cook);
+    topCake(cook);
+    const Vec2 whereAFigureWouldStand = onCake(cook, {5, 150});
+    const Vec2 top = onCake(cook, {0, 60});
+    finishDecoratingCake(cook);
+    cook.waitUntil([&] { return cook.canTouch() && !cook.sees("Cream2.png"); }, "being served");
+    cook.takeSounds();
+    cook.tapAt(whereAFigureWouldStand);
+    cook.look("no-figure");
+    EXPECT_THAT(cook.takeSounds(), IsEmpty());
+    Tasting(cook, top).expectBite();
 }
 
 TEST(Cake, IsEatenUpOnceEveryPartOfItHasBeenBitten)

@@ -197,6 +197,28 @@ TEST(Doughnut, MilkSnatchedAsItSlidesInIsPouredOnce)
     EXPECT_THAT(cook.takeSounds(), ElementsAre("add_water.mp3"));
 }
 
+TEST(Doughnut, TheDoughAndThePinTappedAsTheySlideInGoOnToTheirPlaces)
+{
+    Cook cook;
+    startDoughnutDough(cook);
+    cook.tapHinted("MilkBottol_1.png");
+    cook.waitForStep(dough::AwaitWhisk);
+    mixDough(cook);
+
+    cook.snatch("eggMix7.png");
+    cook.wait(1s);
+    cook.look("dough-snatched");
+    EXPECT_THAT(cook.boxOf("eggMix7.png").centre(), IsNear(Vec2(248, 280))) << "where the hand points";
+    cook.followHand(cook.stepChanges());
+
+    cook.snatch("Rolling.png");
+    cook.wait(1.5s);
+    cook.look("pin-snatched");
+    EXPECT_THAT(cook.boxOf("Rolling.png").centre(), IsNear(Vec2(568, 530)));
+    cook.followHand(cook.stepChanges());
+    cook.waitFor("Flour_Cut.png");
+}
+
 TEST(Doughnut, TheLeavingPinDoesNotAnswer)
 {
     Cook cook;

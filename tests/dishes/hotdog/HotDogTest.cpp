@@ -136,6 +136,18 @@ TEST(HotDog, WhatIsTappedWhileItSlidesInStopsSliding)
     EXPECT_FALSE(cook.sees("Hand.png"));
 }
 
+TEST(HotDog, AToolTappedWhileItSlidesInGoesOnToItsPlaceUnlessTheFingerMovesIt)
+{
+    Cook cook;
+    oilPan(cook);
+    addOnion(cook);
+    cook.snatch(spatula);
+    cook.wait(1.6s);
+    EXPECT_THAT(cook.boxOf(spatula).centre(), IsNear(Vec2(850, 314)));
+    stirFor(cook, 2s);
+    cook.waitForStep(AwaitGarlic);
+}
+
 TEST(HotDog, TheGarlicShrinksInItsBowlOnABigWindowToo)
 {
     Cook cook({2048, 1536});

@@ -97,6 +97,15 @@ TEST(Pizza, TheLeavingPinDoesNotUnlockTheSauceWhileThePanStillSlides)
     EXPECT_THAT(cook.boxOf("Pizza_Pan1.png").centre(), IsNear(Vec2(454, 314)));
 }
 
+TEST(Pizza, ABaseTappedWhileItSlidesAsideGoesOnToItsPlace)
+{
+    Cook cook;
+    makeBase(cook);
+    cook.snatch("Flour_mix_3.png");
+    cook.wait(0.5s);
+    EXPECT_THAT(cook.boxOf("Pizza_Pan3.png").centre(), IsNear(Vec2(900, 300)));
+}
+
 TEST(Pizza, ThePickerPagesThroughBothKindsAndKeepsItsSlot)
 {
     Cook cook;

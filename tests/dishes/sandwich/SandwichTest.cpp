@@ -244,6 +244,31 @@ TEST(Sandwich, WithEveryPlaceFilledTheIconsPassTapsToTheSticksUnderThem)
     EXPECT_TRUE(cook.sees("stick5_Cut.png"));
 }
 
+TEST(Sandwich, AStickIsPushedByItsTopperEvenWhereThatCoversAnIcon)
+{
+    Cook cook;
+    reachSticks(cook);
+    struct Case
+    {
+        const char* iconUnder;
+        Vec2 onTopper; ///< from the middle of the stick, in design points
+    };
+    // The first two places lie under the icons, and a place is still free at each tap.
+    for (const auto& [iconUnder, onTopper] : {Case{"Icon_stick2.png", {-22, 24}}, {"Icon_stick4.png", {12, 30}}})
+    {
+        cook.tap("Icon_stick1.png");
+        cook.wait(1.1s);
+        const Rect stick = cook.boxOf("stick1.png");
+        const Vec2 topper = stick.centre() + onTopper * stick.size().x / 70.0f;
+        ASSERT_TRUE(cook.boxOf(iconUnder).contains(topper));
+        cook.tapAt(topper);
+        cook.wait(1.1s);
+        cook.look("pushed-by-its-topper");
+        EXPECT_FALSE(cook.sees("stick1.png")) << "the stick went in, and no other came";
+    }
+    EXPECT_EQ(cook.count("stick1_Cut.png"), 2);
+}
+
 TEST(Sandwich, AStickPushedInFlightEndsLikeAnyOther)
 {
     Cook cook;
