@@ -6,14 +6,21 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-# CMake finds JNI only when it is told where the JDK is.
-if(NOT JAVA_HOME)
-    find_program(JAVAC javac REQUIRED)
-    file(REAL_PATH "${JAVAC}" javac_itself)
-    get_filename_component(JAVA_HOME "${javac_itself}/../.." ABSOLUTE)
+# The game needs only the JNI header: a VM, if there is one, is handed to it. The tests start a real VM, so they take
+# the header of the JDK that they need anyway; a player has the header alone.
+if(JOLLY_TESTS)
+    find_package(Java REQUIRED COMPONENTS Development)
+    # CMake finds JNI only when it is told where the JDK is.
+    if(NOT JAVA_HOME)
+        file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac_itself)
+        get_filename_component(JAVA_HOME "${javac_itself}/../.." ABSOLUTE)
+    endif()
+    find_package(JNI REQUIRED COMPONENTS JVM)
+    set(jni_header_folders ${JNI_INCLUDE_DIRS})
+else()
+    find_path(jni_header_folders jni.h PATH_SUFFIXES android/nativehelper REQUIRED
+        DOC "The folder of jni.h, from a JDK or from packages.txt")
 endif()
-find_package(JNI REQUIRED COMPONENTS JVM)
 
-# The game needs only the header: a VM, if there is one, is handed to it.
 add_library(jni_header INTERFACE)
-target_include_directories(jni_header SYSTEM INTERFACE ${JNI_INCLUDE_DIRS})
+target_include_directories(jni_header SYSTEM INTERFACE ${jni_header_folders})

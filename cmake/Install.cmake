@@ -7,5 +7,4 @@ target_compile_definitions(desktop PRIVATE JOLLY_INSTALLED_ASSETS="${data_from_p
 install(TARGETS jolly-kitchen)
 install(DIRECTORY "${JOLLY_ASSETS}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/jolly-kitchen" PATTERN ".*" EXCLUDE)
 install(FILES src/desktop/jolly-kitchen.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${JOLLY_ASSETS}/icon.png"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps" RENAME jolly-kitchen.png)
+install(DIRECTORY "${JOLLY_ICONS}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons" PATTERN ".*" EXCLUDE)

@@ -1,16 +1,17 @@
 # shellcheck shell=bash
 # What ./play and ./check share. They source it from the top of the project.
 
+# install_missing_packages LIST...
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: see to it that the likes of packages.txt are installed." >&2
+        echo "This is not Debian: see to it that the likes of $* are installed." >&2
         return
     fi
     local package missing=() as_root=()
     while read -r package; do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
             missing+=("$package")
-    done < <(grep '^[a-z]' packages.txt)
+    done < <(grep --no-filename '^[a-z]' "$@")
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing missing packages: ${missing[*]}"

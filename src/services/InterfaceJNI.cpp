@@ -18,18 +18,28 @@ void callStatic(JNIEnv& java, const char* name)
     java.ExceptionClear();
 }
 
+/// A JDK's header takes the thread's environment as void**, a device's as JNIEnv**; the game builds with either.
+template <typename Vm>
+jint attach(Vm& vm, JNIEnv*& java)
+{
+    if constexpr (requires(void** out) { vm.AttachCurrentThread(out, nullptr); })
+        return vm.AttachCurrentThread(reinterpret_cast<void**>(&java), nullptr);
+    else
+        return vm.AttachCurrentThread(&java, nullptr);
+}
+
 void callHost(const char* method)
 {
     JavaVM* vm = engine::javaVm();
     if (!vm)
         return;
-    void* java = nullptr;
-    const jint status = vm->GetEnv(&java, JNI_VERSION_1_6);
+    JNIEnv* java = nullptr;
+    const jint status = vm->GetEnv(reinterpret_cast<void**>(&java), JNI_VERSION_1_6);
     if (status == JNI_OK)
-        callStatic(*static_cast<JNIEnv*>(java), method);
-    else if (status == JNI_EDETACHED && vm->AttachCurrentThread(&java, nullptr) == JNI_OK)
+        callStatic(*java, method);
+    else if (status == JNI_EDETACHED && attach(*vm, java) == JNI_OK)
     {
-        callStatic(*static_cast<JNIEnv*>(java), method);
+        callStatic(*java, method);
         vm->DetachCurrentThread();
     }
 }

@@ -4,6 +4,7 @@ import json
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -57,6 +58,39 @@ class Starting(Sandbox):
                 done = self.run_program(*command, check=False, text=True)
                 self.assertEqual(done.returncode, status)
                 self.assertIn(f"jolly-kitchen: {message}", done.stderr)
+
+
+class Installed(Sandbox):
+    """What the desktop finds of an installed game: its menu entry and its icon in every size of the theme."""
+
+    SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
+
+    def setUp(self):
+        super().setUp()
+        self.run_program("cmake", "--install", BUILD, "--prefix", self.home / "installed")
+        self.share = self.home / "installed" / "share"
+
+    def test_the_menu_entry_is_valid_and_names_what_is_installed(self):
+        entry = self.share / "applications" / "jolly-kitchen.desktop"
+        checked = self.run_program("desktop-file-validate", entry, check=False, text=True)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+        keys = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+        self.assertTrue((self.home / "installed" / "bin" / keys["Exec"]).is_file())
+        self.assertTrue((self.share / "icons" / "hicolor" / "scalable" / "apps" / f"{keys['Icon']}.svg").is_file())
+
+    def test_the_icon_comes_in_every_size_and_scales(self):
+        theme = self.share / "icons" / "hicolor"
+        for size in self.SIZES:
+            with self.subTest(size):
+                png = (theme / f"{size}x{size}" / "apps" / "jolly-kitchen.png").read_bytes()
+                self.assertEqual(struct.unpack_from(">II", png, 16), (size, size))
+        # The theme draws the SVG at whatever size it needs, which takes a viewBox.
+        for size in [16, 1024]:
+            with self.subTest(scalable=size):
+                drawn = self.run_program("rsvg-convert", "--width", str(size), theme / "scalable/apps/jolly-kitchen.svg")
+                self.assertEqual(struct.unpack_from(">II", drawn.stdout, 16), (size, size))
+        self.assertEqual(sorted(folder.name for folder in theme.iterdir()),
+                         sorted([f"{size}x{size}" for size in self.SIZES] + ["scalable"]))
 
 
 class RealWindow(Sandbox):

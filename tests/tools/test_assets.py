@@ -163,6 +163,53 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual([audio.peak(fifth) > 0.01 for fifth in fifths], [True, False, False, False, True])
 
 
+class IconTest(unittest.TestCase):
+    """The desktop's icon, drawn from the cells of a sheet that list their sizes."""
+
+    def draw(self, *cells):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (folder / "assets" / "art").mkdir(parents=True)
+        (folder / "assets" / "art" / "a.svg").write_text(sheet(*cells))
+        command = [sys.executable, TOOLS / "icons.py", "assets/art/a.svg", "icons", "kitchen"]
+        return folder, subprocess.run(command, cwd=folder, capture_output=True, text=True, check=False)
+
+    def test_each_size_takes_its_own_drawing(self):
+        red, blue = '<rect width="10" height="10" fill="#f00"/>', '<rect width="10" height="10" fill="#00f"/>'
+        small = f'<svg data-icon="16 24" width="10" height="10">{red}</svg>'
+        big = f'<svg data-file="big.png" data-icon="48 scalable" width="10" height="10">{blue}</svg>'
+        folder, done = self.draw(cell("game.png"), small, big)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        theme = folder / "icons" / "hicolor"
+        self.assertEqual({path.relative_to(theme).as_posix() for path in theme.glob("*/apps/*")},
+                         {"16x16/apps/kitchen.png", "24x24/apps/kitchen.png", "48x48/apps/kitchen.png",
+                          "scalable/apps/kitchen.svg"})
+        for size, colour in [(16, "#FF0000"), (24, "#FF0000"), (48, "#0000FF")]:
+            with self.subTest(size):
+                png = theme / f"{size}x{size}" / "apps" / "kitchen.png"
+                self.assertEqual(struct.unpack_from(">II", png.read_bytes(), 16), (size, size))
+                self.assertEqual(run("convert", png, "-format", "%[hex:p{5,5}]", "info:").decode()[:6], colour[1:])
+        self.assertIn('viewBox="0 0 10 10"', (theme / "scalable" / "apps" / "kitchen.svg").read_text())
+        # A cell that is only an icon is no picture of the game's.
+        built = subprocess.run([sys.executable, TOOLS / "build.py", "assets", "out"], cwd=folder, check=False,
+                               capture_output=True, text=True)
+        self.assertEqual(built.returncode, 0, built.stderr)
+        self.assertEqual({path.name for path in (folder / "out").glob("*.png")}, {"game.png", "big.png"})
+
+    def test_faulty_icons_are_refused(self):
+        for cells, message in [
+            ([cell("a.png", SQUARE, 'data-icon="16"')], "the icon of size 16 is not square"),
+            ([f'<svg data-icon="16 big" width="6" height="6">{SQUARE}</svg>'], "'big' is neither"),
+            ([f'<svg data-icon="{sizes}" width="6" height="6">{SQUARE}</svg>' for sizes in ["16 24", "24"]],
+             "two icons are drawn at size 24"),
+            ([cell("a.png")], "has no cell with a data-icon"),
+        ]:
+            with self.subTest(message):
+                _, done = self.draw(*cells)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertIn(message, done.stderr)
+                self.assertNotIn("Traceback", done.stderr)
+
+
 class MeterTest(unittest.TestCase):
     def test_it_agrees_with_the_standard(self):
         cases = [

@@ -34,7 +34,7 @@ def arranged(text):
         x, bottom = x + width + GAP, max(bottom, y + height + GAP)
         return tag
 
-    text = re.sub(r"<svg\s[^>]*data-file=[^>]*>", place, text)
+    text = re.sub(r"<svg\s[^>]*data-(?:file|icon)=[^>]*>", place, text)
     return re.sub(r"<svg\s[^>]*>", lambda m: with_attributes(m.group(), width=PAGE_WIDTH, height=bottom), text, count=1)
 
 
