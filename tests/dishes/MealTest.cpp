@@ -127,10 +127,9 @@ TEST_P(EveryMeal, IsEatenUpByABiteAtEachPointThatMustBeBitten)
     cook.look("eaten");
     for (std::size_t spot = 0; spot < points.size(); ++spot)
     {
-        const auto pixel = [&](const engine::Image& image) {
-            return image.at(static_cast<int>(points[spot].x), static_cast<int>(window.y - points[spot].y));
-        };
-        EXPECT_NE(pixel(served), pixel(eaten)) << "point " << spot + 1 << " lies on the food";
+        const int x = static_cast<int>(points[spot].x);
+        const int row = static_cast<int>(window.y - points[spot].y);
+        EXPECT_NE(served.at(x, row), eaten.at(x, row)) << "point " << spot + 1 << " lies on the food";
     }
 }
 
