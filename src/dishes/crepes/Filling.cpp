@@ -45,14 +45,9 @@ bool Crepes_Screen::tapFilling()
 
 Timeline& Crepes_Screen::tipFilling(Sprite& onCrepe)
 {
-    // The filling slides out of the bowl's tipped mouth, righting itself as it drops onto the crepe.
-    Sprite& falling = add({.picture = table.fillingInBowl.picture(),
-                           .at = place(450, 372),
-                           .scale = 0.9,
-                           .rotation = 70,
-                           .hidden = true});
-    Timeline& fall = falling.animate().wait(0.65s).show().jumpTo(place(560, 270), fit(30), 0.6s);
-    fall.with().rotateTo(0, 0.6s);
+    Sprite& falling =
+        add({.picture = table.fillingInBowl.picture(), .at = place(435, 347), .scale = 0.9, .hidden = true});
+    Timeline& fall = falling.animate().wait(0.65s).show().jumpTo(place(560, 270), fit(150), 0.6s);
     fall.then(sound("btn_click.mp3"), station.sparkle()).remove();
     table.fillingInBowl.animate().wait(0.65s).scaleTo(0, 0.2s);
     onCrepe.animate().wait(1.25s).scaleTo(0.7f, 0.2s);

@@ -92,6 +92,7 @@ Oven::Event Oven::tapDoor()
     case State::Baked:
         screen.TouchEnable(false);
         music::restore();
+        ovenGlow.animate().fadeTo(0, 1s).hide();
         swingDoor(State::Emptied, true);
         return Event::TakenOut;
     default: return Event::None;
@@ -149,6 +150,7 @@ void Oven::OwenStartButtonProcess()
     if (setup.onBakingStarts)
         setup.onBakingStarts();
     music::replaceWith("OvenSound.mp3");
+    ovenGlow.animate().show().fadeTo(255, 1s);
     Group{ovenKnob1, ovenKnob2}.animate().rotateBy(720, 5s).then([this] { state = State::Baked; }, unlock(),
                                                                  finishStep(), next());
 }

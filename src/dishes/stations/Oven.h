@@ -107,6 +107,8 @@ private:
     Sprite& ovenSprite = add({.picture = "Oven1.png", .at = setup.place(-300, 320), .z = z, .hidden = true});
     Sprite& ovenDoorClosed =
         add({.picture = "Oven2.png", .at = setup.place(setup.form.shutDoor), .z = z, .hidden = true});
+    /// The heat, seen through the glass or the open door only once the oven has been started.
+    Sprite& ovenGlow = addTo(ovenSprite, {.picture = "Oven_Glow.png", .at = {209, 142}, .opacity = 0, .hidden = true});
     Sprite& ovenInner = addTo(ovenSprite, {.picture = "Oven2.png", .at = {209, 116}});
     Sprite& ovenDoorHotspot = addTo(ovenSprite, {.picture = "Oven_Button1.png", .at = {221, 260}, .opacity = 0});
     Sprite& ovenKnobBase1 = addKnob("Oven_Button1.png", 189);

@@ -102,3 +102,36 @@ TEST(Crepes, AreEatenUpWhicheverWayTheChildBites)
         EXPECT_NO_THROW(makeCrepes(cook)) << "seed " << seed;
     }
 }
+
+/// Each filling leaps from the tipped bowl in a high arc and comes down on the crepe.
+TEST(Crepes, EachFillingLeapsHighOntoTheCrepe)
+{
+    Cook cook;
+    reachPan(cook);
+    for (const char* filling : {"Bowl_Crepes_2.png", "Bowl1_Stobe.png"})
+    {
+        cook.tapHinted("CrpBowl1.png");
+        const auto highest = [&] {
+            float top = 0;
+            for (const SpriteView& sprite : cook.seen())
+                if (sprite.picture == filling)
+                    top = std::max(top, sprite.box.centre().y);
+            return top;
+        };
+        cook.waitUntil([&] { return cook.count(filling) == 2; }, "the filling to leave its bowl");
+        std::vector<Vec2> starts;
+        for (const SpriteView& sprite : cook.seen())
+            if (sprite.picture == filling)
+                starts.push_back(sprite.box.centre());
+        EXPECT_THAT(starts, Contains(IsNear(Vec2(435, 347)))) << filling;
+        float peak = 0;
+        for (int frame = 0; frame < 36; ++frame, cook.wait(Seconds(1.0 / 60)))
+        {
+            peak = std::max(peak, highest());
+            if (frame % 6 == 0)
+                cook.look("leap");
+        }
+        EXPECT_GT(peak, 450) << filling << " rises well above the bowl";
+        cook.waitFor("Hand.png");
+    }
+}

@@ -11,7 +11,7 @@ namespace
 /// A point of the bun, from its middle, in the design's units.
 Vec2 onBun(const Rect& bun, float x, float y)
 {
-    return bun.centre() + bun.size() * Vec2(x / 400, y / 212);
+    return bun.centre() + bun.size() * Vec2(x / 400, y / 260);
 }
 
 using HotDogPlay = OnEveryWindow;

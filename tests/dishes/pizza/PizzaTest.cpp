@@ -162,6 +162,34 @@ TEST(Pizza, LeavingWhileTheOvenHumsGivesTheMusicBackOnlyIfItIsOn)
     }
 }
 
+TEST(Pizza, TheOvenGlowsFromItsStartUntilThePizzaIsTakenOut)
+{
+    Cook cook;
+    reachToppings(cook);
+    cook.tap("BT_Next_Screen.png");
+    const auto glows = [&] { return cook.sees("Oven_Glow.png"); };
+    cook.tapHinted("Oven2.png");
+    cook.wait(0.5s);
+    const Rect oven = cook.boxOf("Oven1.png");
+    const engine::Colour element = cook.colourAt(oven.min + oven.size() * Vec2(209.0f / 510, 1 - 140.0f / 342));
+    EXPECT_LT(element.r + element.g + element.b, 400) << "the empty oven's element is dark";
+    for (const char* control : {"Pizza_Pan2.png", "Oven4.png", "Oven_Button1.png", "Oven_Button2.png"})
+    {
+        cook.tapHinted(control);
+        cook.wait(0.5s);
+        cook.look("cold-oven");
+        EXPECT_FALSE(glows()) << "after " << control;
+    }
+    cook.tapHinted("Oven_Button4.png");
+    cook.wait(2s);
+    cook.look("hot-oven");
+    EXPECT_TRUE(glows());
+    cook.tapHinted("Oven2.png");
+    cook.wait(1.2s);
+    cook.look("taken-out");
+    EXPECT_FALSE(glows());
+}
+
 TEST(Pizza, NineBitesRoundTheCrustEatItUpOnASquarishWindow)
 {
     Cook cook({1136, 852});
