@@ -47,13 +47,10 @@ struct Meal
     const char* plate;
     Vec2 plateMiddle;
     std::span<const Vec2> mustBeBitten;
-    /// Only the first marker under a bite counts, and some lie so close that one always shields the next: those
-    /// are eaten by bites beside them.
-    bool shieldsNeighbours = false;
 };
 
 const Meal meals[] = {
-    {dishes::pizza, pizza::makePizza, "Pizza_Pan2.png", {550, 270}, pizzaBites, true},
+    {dishes::pizza, pizza::makePizza, "Pizza_Pan2.png", {550, 270}, pizzaBites},
     {dishes::cake, makeCake, "Cake_Stand.png", {568, 275}, cakeBites},
     {dishes::doughnut, makeDoughnuts, "burger_screen7_Plet.png", {550, 275}, doughnutBites},
     {dishes::burger, makeBurger, "burger_screen5_dish.png", {568, 270}, burgerBites},
@@ -118,8 +115,6 @@ TEST_P(EveryMeal, IsEatenUpByABiteAtEachPointThatMustBeBitten)
         EXPECT_THAT(cook.takeSounds(), ElementsAre("eat 2.mp3")) << "a bite at point " << spot + 1;
         cook.waitForTouch();
     }
-    if (meal.shieldsNeighbours && isServed(cook))
-        cook.eatWhatShows();
     ASSERT_FALSE(isServed(cook)) << "the meal is eaten up";
 
     // Once it is eaten up, what lay under the food shows: so each point shows something else now, if it was food.

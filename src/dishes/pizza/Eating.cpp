@@ -28,7 +28,9 @@ Meal PizzaScreen::describeMeal()
     return {.plate = pie.pizzaPanTop,
             .layers = pie.layers,
             .food = pie.pizzaSurface,
-            .markers = {.markers = pizzaBiteMarkers, .place = centred, .picture = "Eat.png", .scale = 0.85},
+            // Only the first marker under a bite counts, and the ring's markers lie little more than a bite apart.
+            // Any larger than this, and a bite on one would always meet its neighbour first and never mark it.
+            .markers = {.markers = pizzaBiteMarkers, .place = centred, .picture = "Eat.png", .scale = 0.45},
             .eatStep = Eating,
             .finishedStep = Eaten};
 }
