@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
+#include <tuple>
 
 namespace engine
 {
@@ -88,6 +90,69 @@ bool isUpright(const Quad& quad)
     return quad.shape[0].y == 0 && quad.shape[1].x == 0;
 }
 
+/// Where a window is drawn again goes by cells of this many pixels a side...
+constexpr int changeCell = 32;
+/// ...in at most this many boxes, since each box costs a pass over the whole frame.
+constexpr std::size_t mostBoxes = 6;
+
+enum class Change : std::uint8_t
+{
+    None,
+    Some
+};
+using Changes = Grid<Change, changeCell>;
+
+/// Rows of changed cells, stacked into boxes where they line up.
+std::vector<Rect> boxesOf(const Changes& marks)
+{
+    std::vector<Rect> boxes;
+    const auto [first, end] = marks.under(marks.area);
+    for (int y = first.y; y < end.y; ++y)
+        for (int x = first.x; x < end.x; ++x)
+        {
+            if (marks.at(x, y) == Change::None)
+                continue;
+            Rect run = marks.boxOf(x, y);
+            for (; x + 1 < end.x && marks.at(x + 1, y) == Change::Some; ++x)
+                run.max = marks.boxOf(x + 1, y).max;
+            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) {
+                return box.min.x == run.min.x && box.max.x == run.max.x && box.max.y == run.min.y;
+            });
+            if (below == boxes.end())
+                boxes.push_back(run);
+            else
+                below->max.y = run.max.y;
+        }
+    return boxes;
+}
+
+/// Joins the two boxes whose join adds the least area, until there are few enough.
+void join(std::vector<Rect>& boxes)
+{
+    const auto area = [](const Rect& box) { return box.size().x * box.size().y; };
+    const auto joined = [](const Rect& a, const Rect& b) {
+        return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    };
+    while (boxes.size() > mostBoxes)
+    {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        float leastWaste = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                if (const float waste = area(joined(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+                    waste < leastWaste)
+                    std::tie(best, leastWaste) = std::pair(std::pair(i, j), waste);
+        boxes[best.first] = joined(boxes[best.first], boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+}
+
+bool operator==(const Destination& a, const Destination& b)
+{
+    return a.framebuffer == b.framebuffer && a.size == b.size && a.viewport.min == b.viewport.min &&
+           a.viewport.max == b.viewport.max;
+}
+
 /// The parts of a quad that are worth drawing, in shares of it. A turned one is drawn whole.
 std::vector<Rect> partsToDraw(const Quad& quad, const Coverage& coverage, Sightlines& sightlines)
 {
@@ -129,13 +194,39 @@ void Renderer::draw(std::span<const Quad> frame, Vec2 gameSize, const Destinatio
 {
     pictures.startFrame();
     const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
-    if (!mesh.coversAll || destination.viewport.size() != Vec2(destination.size))
-    {
-        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    clear(mesh, destination);
     submit(mesh, destination);
+}
+
+std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination,
+                                  Shown& shown)
+{
+    pictures.startFrame();
+    const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
+    std::vector<Piece> pieces = piecesOf(mesh);
+    const Rect everywhere{{0, 0}, destination.size};
+    const std::vector<Rect> boxes = shown.known && shown.destination == destination
+                                        ? changedBoxes(shown.pieces, pieces, destination)
+                                        : std::vector{everywhere};
+    shown.known = true;
+    shown.destination = destination;
+    shown.pieces = std::move(pieces);
+    shown.textures.assign(frame.size(), {});
+    std::ranges::transform(frame, shown.textures.begin(), [](const Quad& quad) { return quad.texture; });
+    // Pixels outside the boxes are left as they are, which is just what drawing the whole frame would make them.
+    std::size_t drawn = 0;
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& box : boxes)
+    {
+        const glm::ivec2 corner(box.min);
+        const glm::ivec2 size(box.size());
+        glScissor(corner.x, corner.y, size.x, size.y);
+        clear(mesh, destination);
+        submit(mesh, destination);
+        drawn += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return drawn;
 }
 
 GpuTexture& Renderer::upload(const std::shared_ptr<Texture>& texture, Vec2 pixelsPerUnit)
@@ -186,7 +277,9 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
         const State state{&texture, isShrunk(quad, pixelsPerUnit), quad.blend, quad.channels,
                           texture.opaque && canHide(quad)};
         if (mesh.batches.empty() || mesh.batches.back().state != state)
-            mesh.batches.push_back({state});
+            mesh.batches.push_back({.state = state,
+                                    .picture = quad.texture.get(),
+                                    .strokesPainted = quad.texture->decode ? 0 : quad.texture->strokes.size()});
         for (const Rect& part : partsToDraw(quad, texture.coverage, sightlines))
         {
             const Vec2 topLeft{part.min.x, part.max.y};
@@ -206,6 +299,90 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
     return mesh;
 }
 
+void Renderer::clear(const Mesh& mesh, const Destination& destination)
+{
+    if (mesh.coversAll && destination.viewport.size() == Vec2(destination.size))
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<Renderer::Piece> Renderer::piecesOf(const Mesh& mesh)
+{
+    std::vector<Piece> pieces;
+    pieces.reserve(mesh.vertices.size() / 6);
+    auto vertex = mesh.vertices.begin();
+    for (const Batch& batch : mesh.batches)
+        for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6)
+        {
+            Piece& piece = pieces.emplace_back(Piece{batch.picture,
+                                                     batch.strokesPainted,
+                                                     batch.state.shrunk,
+                                                     batch.state.blend,
+                                                     batch.state.channels,
+                                                     batch.state.opaque,
+                                                     {}});
+            std::copy_n(vertex, 6, piece.corners.begin());
+        }
+    return pieces;
+}
+
+std::vector<Rect> Renderer::changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
+                                         const Destination& destination)
+{
+    // What is drawn of a pixel depends only on the pieces over it and their order.
+    Changes marks(destination.size, Change::None);
+    const Rect& viewport = destination.viewport;
+    const auto mark = [&](const Piece& piece) {
+        Rect box{Vec2(1), Vec2(-1)};
+        for (const Vertex& corner : piece.corners)
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        // A pixel is drawn if its middle is inside; the margin is for rounding.
+        const Rect pixels = {viewport.min + (box.min + 1.0f) / 2.0f * viewport.size() - 1.0f,
+                             viewport.min + (box.max + 1.0f) / 2.0f * viewport.size() + 1.0f};
+        marks.fill(intersection(pixels, viewport), Change::Some);
+    };
+
+    // Pieces that are in both frames, in the same order, are matched up: a piece that came or went is looked for
+    // a little way ahead, and else both are taken to have changed.
+    constexpr std::size_t lookAhead = 32;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size())
+    {
+        if (before[i] == after[j])
+        {
+            ++i;
+            ++j;
+            continue;
+        }
+        const auto cameAt = std::ranges::find(after.subspan(j, std::min(lookAhead, after.size() - j)), before[i]);
+        const auto wentAt = std::ranges::find(before.subspan(i, std::min(lookAhead, before.size() - i)), after[j]);
+        const auto came = static_cast<std::size_t>(cameAt - after.begin()) - j;
+        const auto went = static_cast<std::size_t>(wentAt - before.begin()) - i;
+        if (cameAt != after.end() && came <= went)
+            for (const std::size_t end = j + came; j < end; ++j)
+                mark(after[j]);
+        else if (wentAt != before.end())
+            for (const std::size_t end = i + went; i < end; ++i)
+                mark(before[i]);
+        else
+        {
+            mark(before[i++]);
+            mark(after[j++]);
+        }
+    }
+    std::ranges::for_each(before.subspan(i), mark);
+    std::ranges::for_each(after.subspan(j), mark);
+
+    std::vector<Rect> boxes = boxesOf(marks);
+    join(boxes);
+    for (Rect& box : boxes)
+        box = intersection(box, viewport);
+    return boxes;
+}
+
 void Renderer::submit(const Mesh& mesh, const Destination& destination)
 {
     const glm::ivec2 corner(destination.viewport.min);
@@ -216,15 +393,16 @@ void Renderer::submit(const Mesh& mesh, const Destination& destination)
                  GL_STREAM_DRAW);
 
     GLint first = 0;
-    for (const auto& [state, vertexCount] : mesh.batches)
+    for (const Batch& batch : mesh.batches)
     {
+        const State& state = batch.state;
         const GLboolean writesColour = state.channels == Channels::All ? GL_TRUE : GL_FALSE;
         glColorMask(writesColour, writesColour, writesColour, GL_TRUE);
         state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         useBlend(state.blend);
         state.texture->bind(state.shrunk);
-        glDrawArrays(GL_TRIANGLES, first, vertexCount);
-        first += vertexCount;
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

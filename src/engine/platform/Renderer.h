@@ -2,6 +2,7 @@
 
 #include "engine/platform/TextureStore.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,12 +20,19 @@ public:
 
     void draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination);
 
+    class Shown;
+    /// As draw(), but draws only where the frame differs from what `shown` says the destination holds, and then
+    /// holds this frame. Returns the number of pixels drawn.
+    std::size_t drawChanges(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination, Shown& shown);
+
 private:
     struct Vertex
     {
         Vec2 position;
         Vec2 texturePoint;
         Colour tint;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Neighbouring quads that need the same state are drawn by one call.
@@ -43,6 +51,9 @@ private:
     {
         State state;
         GLsizei vertexCount = 0;
+        /// What its texture shows: a canvas shows more as it is painted on, and a picture never changes.
+        const Texture* picture = nullptr;
+        std::size_t strokesPainted = 0;
     };
 
     struct Mesh
@@ -52,13 +63,49 @@ private:
         bool coversAll = false; ///< nothing that was there before shows through
     };
 
+    /// A part of a quad as it is drawn: the same piece drawn over the same pieces gives the same pixels.
+    struct Piece
+    {
+        const Texture* picture;
+        std::size_t strokesPainted;
+        bool shrunk;
+        Blend blend;
+        Channels channels;
+        bool opaque;
+        std::array<Vertex, 6> corners;
+
+        bool operator==(const Piece&) const = default;
+    };
+
     GpuTexture& upload(const std::shared_ptr<Texture>& texture, Vec2 pixelsPerUnit);
     void paint(RenderTarget& canvas, std::span<const Quad> strokes, Vec2 areaSize, Vec2 pixelsPerUnit);
     Mesh build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit);
     static void submit(const Mesh& mesh, const Destination& destination);
+    static void clear(const Mesh& mesh, const Destination& destination);
+    static std::vector<Piece> piecesOf(const Mesh& mesh);
+    /// Boxes of the destination's pixels, around all that differs between two frames.
+    static std::vector<Rect> changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
+                                          const Destination& destination);
 
     TextureStore pictures;
     GLuint program = 0;
     GLuint buffer = 0;
+};
+
+/// What a destination holds of the frames drawn into it with Renderer::drawChanges().
+class Renderer::Shown
+{
+public:
+    /// After this the next frame is drawn whole, as when the destination's pixels were lost.
+    void forget() { known = false; }
+
+private:
+    friend class Renderer;
+
+    bool known = false;
+    Destination destination{};
+    std::vector<Piece> pieces;
+    /// Keeps the textures' addresses from being taken by others while their pieces are remembered.
+    std::vector<std::weak_ptr<Texture>> textures;
 };
 } // namespace engine
