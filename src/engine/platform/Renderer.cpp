@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -91,9 +92,9 @@ bool isUpright(const Quad& quad)
 }
 
 /// Where a window is drawn again goes by cells of this many pixels a side...
-constexpr int changeCell = 32;
+constexpr int changeCell = 16;
 /// ...in at most this many boxes, since each box costs a pass over the whole frame.
-constexpr std::size_t mostBoxes = 6;
+constexpr std::size_t mostBoxes = 24;
 
 enum class Change : std::uint8_t
 {
@@ -145,6 +146,25 @@ void join(std::vector<Rect>& boxes)
         boxes[best.first] = joined(boxes[best.first], boxes[best.second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
+}
+
+/// The pixels of a destination's viewport that may be drawn for a box in its clip space. The margin is for rounding.
+Rect pixelsUnder(const Rect& clipBox, const Rect& viewport)
+{
+    return intersection({viewport.min + (clipBox.min + 1.0f) / 2.0f * viewport.size() - 1.0f,
+                         viewport.min + (clipBox.max + 1.0f) / 2.0f * viewport.size() + 1.0f},
+                        viewport);
+}
+
+/// Equal pieces have equal keys.
+template <typename Piece>
+std::size_t keyOf(const Piece& piece)
+{
+    std::size_t key = std::hash<const void*>{}(piece.picture);
+    for (const auto& corner : piece.corners)
+        for (const float coordinate : {corner.position.x, corner.position.y})
+            key = (key ^ std::bit_cast<std::uint32_t>(coordinate)) * 1'099'511'628'211U;
+    return key;
 }
 
 bool operator==(const Destination& a, const Destination& b)
@@ -215,6 +235,7 @@ std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, co
     std::ranges::transform(frame, shown.textures.begin(), [](const Quad& quad) { return quad.texture; });
     // Pixels outside the boxes are left as they are, which is just what drawing the whole frame would make them.
     std::size_t drawn = 0;
+    load(mesh, destination);
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& box : boxes)
     {
@@ -222,7 +243,8 @@ std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, co
         const glm::ivec2 size(box.size());
         glScissor(corner.x, corner.y, size.x, size.y);
         clear(mesh, destination);
-        submit(mesh, destination);
+        drawBatches(mesh,
+                    [&](const Batch& batch) { return pixelsUnder(batch.reach, destination.viewport).meets(box); });
         drawn += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -286,9 +308,12 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
             const Vec2 bottomRight{part.max.x, part.min.y};
             for (const Vec2 corner : {part.min, bottomRight, topLeft, topLeft, bottomRight, part.max})
             {
-                mesh.vertices.push_back({apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
-                                         quad.region.min + corner * quad.region.size(), vertexTint(quad)});
-                ++mesh.batches.back().vertexCount;
+                Batch& batch = mesh.batches.back();
+                const Vertex& vertex =
+                    mesh.vertices.emplace_back(apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
+                                               quad.region.min + corner * quad.region.size(), vertexTint(quad));
+                batch.reach = {glm::min(batch.reach.min, vertex.position), glm::max(batch.reach.max, vertex.position)};
+                ++batch.vertexCount;
             }
         }
     }
@@ -335,46 +360,37 @@ std::vector<Rect> Renderer::changedBoxes(std::span<const Piece> before, std::spa
     Changes marks(destination.size, Change::None);
     const Rect& viewport = destination.viewport;
     const auto mark = [&](const Piece& piece) {
-        Rect box{Vec2(1), Vec2(-1)};
+        Rect box = nowhere;
         for (const Vertex& corner : piece.corners)
             box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-        // A pixel is drawn if its middle is inside; the margin is for rounding.
-        const Rect pixels = {viewport.min + (box.min + 1.0f) / 2.0f * viewport.size() - 1.0f,
-                             viewport.min + (box.max + 1.0f) / 2.0f * viewport.size() + 1.0f};
-        marks.fill(intersection(pixels, viewport), Change::Some);
+        const Rect pixels = pixelsUnder(box, viewport);
+        marks.fill(pixels, Change::Some);
     };
 
-    // Pieces that are in both frames, in the same order, are matched up: a piece that came or went is looked for
-    // a little way ahead, and else both are taken to have changed.
-    constexpr std::size_t lookAhead = 32;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < before.size() && j < after.size())
+    // Each piece is matched with the first like it that follows the last match. Those left over came or went.
+    std::vector<std::pair<std::size_t, std::size_t>> earlier; // keys and places of the pieces before
+    earlier.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        earlier.emplace_back(keyOf(before[i]), i);
+    std::ranges::sort(earlier);
+    std::size_t unmatched = 0; // the first piece before that is neither matched nor passed over
+    for (const Piece& piece : after)
     {
-        if (before[i] == after[j])
+        const std::size_t key = keyOf(piece);
+        const auto like =
+            std::ranges::find_if(std::lower_bound(earlier.begin(), earlier.end(), std::pair(key, unmatched)),
+                                 std::upper_bound(earlier.begin(), earlier.end(), std::pair(key, before.size())),
+                                 [&](const auto& entry) { return before[entry.second] == piece; });
+        if (like == earlier.end() || like->first != key)
         {
-            ++i;
-            ++j;
+            mark(piece);
             continue;
         }
-        const auto cameAt = std::ranges::find(after.subspan(j, std::min(lookAhead, after.size() - j)), before[i]);
-        const auto wentAt = std::ranges::find(before.subspan(i, std::min(lookAhead, before.size() - i)), after[j]);
-        const auto came = static_cast<std::size_t>(cameAt - after.begin()) - j;
-        const auto went = static_cast<std::size_t>(wentAt - before.begin()) - i;
-        if (cameAt != after.end() && came <= went)
-            for (const std::size_t end = j + came; j < end; ++j)
-                mark(after[j]);
-        else if (wentAt != before.end())
-            for (const std::size_t end = i + went; i < end; ++i)
-                mark(before[i]);
-        else
-        {
-            mark(before[i++]);
-            mark(after[j++]);
-        }
+        for (; unmatched < like->second; ++unmatched)
+            mark(before[unmatched]);
+        unmatched = like->second + 1;
     }
-    std::ranges::for_each(before.subspan(i), mark);
-    std::ranges::for_each(after.subspan(j), mark);
+    std::ranges::for_each(before.subspan(unmatched), mark);
 
     std::vector<Rect> boxes = boxesOf(marks);
     join(boxes);
@@ -385,16 +401,30 @@ std::vector<Rect> Renderer::changedBoxes(std::span<const Piece> before, std::spa
 
 void Renderer::submit(const Mesh& mesh, const Destination& destination)
 {
+    load(mesh, destination);
+    drawBatches(mesh, [](const Batch&) { return true; });
+}
+
+void Renderer::load(const Mesh& mesh, const Destination& destination)
+{
     const glm::ivec2 corner(destination.viewport.min);
     const glm::ivec2 size(destination.viewport.size());
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
     glViewport(corner.x, corner.y, size.x, size.y);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
                  GL_STREAM_DRAW);
+}
 
+void Renderer::drawBatches(const Mesh& mesh, const std::function<bool(const Batch&)>& wanted)
+{
     GLint first = 0;
     for (const Batch& batch : mesh.batches)
     {
+        if (!wanted(batch))
+        {
+            first += batch.vertexCount;
+            continue;
+        }
         const State& state = batch.state;
         const GLboolean writesColour = state.channels == Channels::All ? GL_TRUE : GL_FALSE;
         glColorMask(writesColour, writesColour, writesColour, GL_TRUE);

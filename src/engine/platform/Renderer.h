@@ -3,6 +3,8 @@
 #include "engine/platform/TextureStore.h"
 
 #include <array>
+#include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -47,6 +49,10 @@ private:
         bool operator==(const State&) const = default;
     };
 
+    /// Takes in whatever box it is widened to take in.
+    static constexpr Rect nowhere{Vec2(std::numeric_limits<float>::infinity()),
+                                  Vec2(-std::numeric_limits<float>::infinity())};
+
     struct Batch
     {
         State state;
@@ -54,6 +60,7 @@ private:
         /// What its texture shows: a canvas shows more as it is painted on, and a picture never changes.
         const Texture* picture = nullptr;
         std::size_t strokesPainted = 0;
+        Rect reach = nowhere; ///< of its vertices, in clip space
     };
 
     struct Mesh
@@ -81,6 +88,8 @@ private:
     void paint(RenderTarget& canvas, std::span<const Quad> strokes, Vec2 areaSize, Vec2 pixelsPerUnit);
     Mesh build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit);
     static void submit(const Mesh& mesh, const Destination& destination);
+    static void load(const Mesh& mesh, const Destination& destination);
+    static void drawBatches(const Mesh& mesh, const std::function<bool(const Batch&)>& wanted);
     static void clear(const Mesh& mesh, const Destination& destination);
     static std::vector<Piece> piecesOf(const Mesh& mesh);
     /// Boxes of the destination's pixels, around all that differs between two frames.

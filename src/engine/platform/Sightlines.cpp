@@ -23,7 +23,7 @@ bool encloses(const Rect& outer, const Rect& inner)
 
 /// Boxes of tiles end at the edges of blocks of this many tiles a side. What changes in one block then leaves the
 /// pieces drawn in the others as they were, and a window need draw only that block again.
-constexpr int tilesPerBlock = 8;
+constexpr int tilesPerBlock = 2;
 
 /// A few big boxes are drawn faster than many strips.
 void stack(std::vector<Rect>& boxes, const Rect& strip, bool startsBlock)
