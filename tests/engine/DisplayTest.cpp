@@ -173,7 +173,7 @@ TEST_F(DisplayTest, PresentsOnlyWhatChangedAndSoJustWhatDrawingTheWholeWindowWou
              canvas.paint(brush, Channels::All);
              brush.hide();
          },
-         1}, // a canvas painted on is drawn again whole
+         0.5f},
         {"new text", [&] { label.setText("B"); }, 0.5f},
         {"going", [&] { veil.hide(); }, 0.5f},
     };

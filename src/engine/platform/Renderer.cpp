@@ -225,14 +225,19 @@ std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, co
     const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
     std::vector<Piece> pieces = piecesOf(mesh);
     const Rect everywhere{{0, 0}, destination.size};
-    const std::vector<Rect> boxes = shown.known && shown.destination == destination
-                                        ? changedBoxes(shown.pieces, pieces, destination)
-                                        : std::vector{everywhere};
+    const std::vector<Rect> boxes =
+        shown.known && shown.destination == destination
+            ? changedBoxes(shown.pieces, pieces, freshPaint(frame, gameSize, destination, shown), destination)
+            : std::vector{everywhere};
     shown.known = true;
     shown.destination = destination;
     shown.pieces = std::move(pieces);
     shown.textures.assign(frame.size(), {});
     std::ranges::transform(frame, shown.textures.begin(), [](const Quad& quad) { return quad.texture; });
+    shown.canvases.clear();
+    for (const Quad& quad : frame)
+        if (!quad.texture->decode)
+            shown.canvases.emplace_back(quad.texture.get(), quad.texture->strokes.size());
     // Pixels outside the boxes are left as they are, which is just what drawing the whole frame would make them.
     std::size_t drawn = 0;
     load(mesh, destination);
@@ -299,9 +304,7 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
         const State state{&texture, isShrunk(quad, pixelsPerUnit), quad.blend, quad.channels,
                           texture.opaque && canHide(quad)};
         if (mesh.batches.empty() || mesh.batches.back().state != state)
-            mesh.batches.push_back({.state = state,
-                                    .picture = quad.texture.get(),
-                                    .strokesPainted = quad.texture->decode ? 0 : quad.texture->strokes.size()});
+            mesh.batches.push_back({.state = state, .picture = quad.texture.get()});
         for (const Rect& part : partsToDraw(quad, texture.coverage, sightlines))
         {
             const Vec2 topLeft{part.min.x, part.max.y};
@@ -341,20 +344,41 @@ std::vector<Renderer::Piece> Renderer::piecesOf(const Mesh& mesh)
     for (const Batch& batch : mesh.batches)
         for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6)
         {
-            Piece& piece = pieces.emplace_back(Piece{batch.picture,
-                                                     batch.strokesPainted,
-                                                     batch.state.shrunk,
-                                                     batch.state.blend,
-                                                     batch.state.channels,
-                                                     batch.state.opaque,
-                                                     {}});
+            Piece& piece = pieces.emplace_back(Piece{
+                batch.picture, batch.state.shrunk, batch.state.blend, batch.state.channels, batch.state.opaque, {}});
             std::copy_n(vertex, 6, piece.corners.begin());
         }
     return pieces;
 }
 
+std::vector<Rect> Renderer::freshPaint(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination,
+                                       const Shown& shown)
+{
+    std::vector<Rect> painted;
+    const Vec2 pixelsPerUnit = destination.viewport.size() / gameSize;
+    for (const Quad& quad : frame)
+    {
+        const Texture& canvas = *quad.texture;
+        const auto seen = std::ranges::find(shown.canvases, &canvas, [](const auto& entry) { return entry.first; });
+        if (canvas.decode || seen == shown.canvases.end())
+            continue;
+        const Transform toGame =
+            quad.shape * glm::inverse(onto(quad.region)) * placement({0, 0}, 0, 1.0f / canvas.size);
+        // The canvas has a pixel to each of the window's, and filtering reaches into the next.
+        const Vec2 reach = 2.0f / pixelsPerUnit;
+        for (const Quad& stroke : std::span(canvas.strokes).subspan(seen->second))
+        {
+            const Rect box = bounds(stroke.shape, unitSquare);
+            const Rect onScreen = bounds(toGame, {box.min - reach, box.max + reach});
+            painted.push_back(pixelsUnder(
+                {onScreen.min / gameSize * 2.0f - 1.0f, onScreen.max / gameSize * 2.0f - 1.0f}, destination.viewport));
+        }
+    }
+    return painted;
+}
+
 std::vector<Rect> Renderer::changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
-                                         const Destination& destination)
+                                         std::span<const Rect> painted, const Destination& destination)
 {
     // What is drawn of a pixel depends only on the pieces over it and their order.
     Changes marks(destination.size, Change::None);
@@ -391,6 +415,8 @@ std::vector<Rect> Renderer::changedBoxes(std::span<const Piece> before, std::spa
         unmatched = like->second + 1;
     }
     std::ranges::for_each(before.subspan(unmatched), mark);
+    for (const Rect& box : painted)
+        marks.fill(box, Change::Some);
 
     std::vector<Rect> boxes = boxesOf(marks);
     join(boxes);

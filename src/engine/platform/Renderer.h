@@ -57,9 +57,7 @@ private:
     {
         State state;
         GLsizei vertexCount = 0;
-        /// What its texture shows: a canvas shows more as it is painted on, and a picture never changes.
         const Texture* picture = nullptr;
-        std::size_t strokesPainted = 0;
         Rect reach = nowhere; ///< of its vertices, in clip space
     };
 
@@ -70,11 +68,11 @@ private:
         bool coversAll = false; ///< nothing that was there before shows through
     };
 
-    /// A part of a quad as it is drawn: the same piece drawn over the same pieces gives the same pixels.
+    /// A part of a quad as it is drawn. The same piece drawn over the same pieces gives the same pixels, but where
+    /// its texture is a canvas that was painted on since.
     struct Piece
     {
         const Texture* picture;
-        std::size_t strokesPainted;
         bool shrunk;
         Blend blend;
         Channels channels;
@@ -92,9 +90,12 @@ private:
     static void drawBatches(const Mesh& mesh, const std::function<bool(const Batch&)>& wanted);
     static void clear(const Mesh& mesh, const Destination& destination);
     static std::vector<Piece> piecesOf(const Mesh& mesh);
-    /// Boxes of the destination's pixels, around all that differs between two frames.
+    /// Boxes of the destination's pixels, around all that differs between two frames and all that was painted.
     static std::vector<Rect> changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
-                                          const Destination& destination);
+                                          std::span<const Rect> painted, const Destination& destination);
+    /// The destination's pixels that show strokes painted on a canvas since it was last shown there.
+    static std::vector<Rect> freshPaint(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination,
+                                        const Shown& shown);
 
     TextureStore pictures;
     GLuint program = 0;
@@ -116,5 +117,7 @@ private:
     std::vector<Piece> pieces;
     /// Keeps the textures' addresses from being taken by others while their pieces are remembered.
     std::vector<std::weak_ptr<Texture>> textures;
+    /// The canvases shown, and how many strokes each had then.
+    std::vector<std::pair<const Texture*, std::size_t>> canvases;
 };
 } // namespace engine
