@@ -312,9 +312,9 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
             for (const Vec2 corner : {part.min, bottomRight, topLeft, topLeft, bottomRight, part.max})
             {
                 Batch& batch = mesh.batches.back();
-                const Vertex& vertex =
-                    mesh.vertices.emplace_back(apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
-                                               quad.region.min + corner * quad.region.size(), vertexTint(quad));
+                mesh.vertices.push_back({apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
+                                         quad.region.min + corner * quad.region.size(), vertexTint(quad)});
+                const Vertex& vertex = mesh.vertices.back();
                 batch.reach = {glm::min(batch.reach.min, vertex.position), glm::max(batch.reach.max, vertex.position)};
                 ++batch.vertexCount;
             }
