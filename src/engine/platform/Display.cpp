@@ -156,7 +156,6 @@ struct Display::Parts
 
     std::optional<glm::ivec2> offscreenSize;
     std::optional<RenderTarget> offscreenWindow; ///< made when first shown, as most displays off screen only render
-    bool drawsOverLastFrame = true;
     Renderer::Shown shown;
 };
 
@@ -164,7 +163,7 @@ Display::Display(const Options& options) : parts(std::make_unique<Parts>(options
 {
     SDL_GL_SetSwapInterval(1);
     if (!parts->offscreenSize)
-        parts->drawsOverLastFrame = keepsBackBuffer(parts->window.get());
+        parts->shown.keepsLastFrame = keepsBackBuffer(parts->window.get());
     SDL_AddEventWatch(Parts::noticeLoss, parts.get());
 }
 
@@ -185,8 +184,6 @@ void Display::setIcon(const Image& icon)
 
 std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
 {
-    if (!parts->drawsOverLastFrame)
-        parts->shown.forget();
     const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown);
     if (drawn > 0 && !parts->offscreenSize)
         SDL_GL_SwapWindow(parts->window.get());

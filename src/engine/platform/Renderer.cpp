@@ -225,10 +225,12 @@ std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, co
     const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
     std::vector<Piece> pieces = piecesOf(mesh);
     const Rect everywhere{{0, 0}, destination.size};
-    const std::vector<Rect> boxes =
+    std::vector<Rect> boxes =
         shown.known && shown.destination == destination
             ? changedBoxes(shown.pieces, pieces, freshPaint(frame, gameSize, destination, shown), destination)
             : std::vector{everywhere};
+    if (!boxes.empty() && !shown.keepsLastFrame)
+        boxes = {everywhere};
     shown.known = true;
     shown.destination = destination;
     shown.pieces = std::move(pieces);

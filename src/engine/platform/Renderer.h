@@ -109,6 +109,10 @@ public:
     /// After this the next frame is drawn whole, as when the destination's pixels were lost.
     void forget() { known = false; }
 
+    /// Whether the destination still holds the last frame when the next is drawn. If not, a frame that differs at
+    /// all is drawn whole, and one that does not is still left out.
+    bool keepsLastFrame = true;
+
 private:
     friend class Renderer;
 
