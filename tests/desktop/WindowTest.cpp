@@ -11,10 +11,12 @@ TEST(Window, IsDrawnWholeAgainOnceItWasCoveredHiddenOrResized)
     engine::Display display({.size = {200, 100}, .mode = engine::Display::Mode::Offscreen});
     auto picture = std::make_shared<engine::Texture>();
     picture->size = {50, 50};
-    picture->decode = [](engine::Image& into) { into = {.size = {100, 100}, .pixels{100 * 100, {0, 0, 255, 255}}}; };
+    picture->decode = [](engine::Image& into) {
+        into = {.size = {100, 100}, .pixels{std::size_t{100} * 100, {0, 0, 255, 255}}};
+    };
     const engine::DrawList frame{{.texture = picture, .shape = engine::onto({{0, 0}, {50, 50}})}};
     constexpr engine::Vec2 game{50, 50};
-    constexpr std::size_t windowPixels = 200 * 100;
+    constexpr std::size_t windowPixels = std::size_t{200} * 100;
 
     EXPECT_EQ(display.present(frame, game), windowPixels);
     for (const auto& [happening, lost] : {std::pair{SDL_WINDOWEVENT_EXPOSED, true},
