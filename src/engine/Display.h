@@ -22,7 +22,7 @@ public:
     struct Options
     {
         std::string title{};
-        Vec2 size{1, 1};
+        Vec2 size{1, 1}; ///< of the window, which off screen is only a picture
         Mode mode = Mode::Windowed;
         SurfaceAttributes surface{};
     };
@@ -33,8 +33,13 @@ public:
 
     void setIcon(const Image& icon);
 
-    /// Shows a frame of a game of the given size as large as it fits, with bars around it.
-    void present(const DrawList& frame, Vec2 gameSize);
+    /// Shows a frame of a game of the given size as large as it fits, with bars around it. It draws only what
+    /// differs from the frame before, and when nothing does the window is left alone. Returns the pixels drawn.
+    std::size_t present(const DrawList& frame, Vec2 gameSize);
+    /// Has the next present() draw the whole window.
+    void forget();
+    /// The window's pixels, as the last present() of a game of that size left them.
+    [[nodiscard]] Image shown(Vec2 gameSize) const;
 
     /// The point of the game under a point of the real window, given in shares of it from its top left.
     [[nodiscard]] Vec2 toGame(Vec2 windowShare, Vec2 gameSize) const;

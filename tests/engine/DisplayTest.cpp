@@ -1,6 +1,8 @@
 #include "Fixture.h"
+#include "engine/Canvas.h"
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "support/Camera.h"
 
 namespace engine
 {
@@ -125,6 +127,70 @@ TEST_F(DisplayTest, ABackdropShowsNothingOfTheOneWhoseMemoryItTakesOver)
     addSprite({clear, blue}, wide);
     EXPECT_EQ(pixel({25, 50}), green);
     EXPECT_EQ(pixel({75, 50}), blue);
+}
+TEST_F(DisplayTest, PresentsOnlyWhatChangedAndSoJustWhatDrawingTheWholeWindowWould)
+{
+    copyGameAsset("ARLRDBD_0.TTF");
+    addSprite({blue, white}, window);
+    Sprite& block = addSprite({red}, {20, 20}, {25, 25});
+    Sprite& veil = addSprite({clear, {0, 255, 0, 128}, clear}, {30, 30}, {75, 70});
+    Canvas& canvas = scene().addChild(std::make_unique<Canvas>(window)); // which takes the window's points
+    canvas.setPosition(centre);
+    Label& label = scene().addChild(std::make_unique<Label>("ARLRDBD_0.TTF", 12));
+    label.setPosition({75, 20});
+    label.setText("A");
+    Sprite& brush = addSprite({green}, {8, 8}, {25, 75});
+    brush.hide();
+
+    Display& display = support::camera();
+    const float windowPixels = display.windowSize().x * display.windowSize().y;
+    const Vec2 game = window;
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        float mostDrawn; ///< a share of the window
+    } changes[] = {
+        {"nothing", [] {}, 0},
+        {"a move",
+         [&] {
+             block.setPosition({28, 24});
+         },
+         0.5f},
+        {"a fade", [&] { veil.setOpacity(100); }, 0.5f},
+        {"a turn", [&] { veil.setRotation(20); }, 0.5f},
+        {"a move behind", [&] { block.setZ(-1); }, 0.5f},
+        {"a move back to the front", [&] { block.setZ(0); }, 0.5f},
+        {"paint on a canvas",
+         [&] {
+             brush.show();
+             canvas.paint(brush, Channels::All);
+         },
+         1}, // a canvas is not drawn until it is painted on
+        {"more paint, where the brush never showed",
+         [&] {
+             brush.setPosition({40, 85});
+             canvas.paint(brush, Channels::All);
+             brush.hide();
+         },
+         0.5f},
+        {"new text", [&] { label.setText("B"); }, 0.5f},
+        {"going", [&] { veil.hide(); }, 0.5f},
+    };
+    display.present(runtime().stage.draw(), game);
+    for (const auto& [change, make, mostDrawn] : changes)
+    {
+        make();
+        tick();
+        const auto drawn = static_cast<float>(display.present(runtime().stage.draw(), game));
+        const Image spared = display.shown(game);
+        display.forget();
+        EXPECT_EQ(display.present(runtime().stage.draw(), game), windowPixels) << change;
+        EXPECT_TRUE(spared.pixels == display.shown(game).pixels) << change;
+        EXPECT_LE(drawn, mostDrawn * windowPixels) << change;
+    }
+    // The bars move.
+    EXPECT_EQ(display.present(runtime().stage.draw(), {80, 100}), windowPixels);
 }
 } // namespace
 } // namespace engine

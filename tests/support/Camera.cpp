@@ -4,7 +4,7 @@ namespace support
 {
 engine::Display& camera()
 {
-    static engine::Display display({.mode = engine::Display::Mode::Offscreen});
+    static engine::Display display({.size = {284, 160}, .mode = engine::Display::Mode::Offscreen});
     return display;
 }
 } // namespace support

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -60,7 +61,8 @@ SDL_Window* openWindow(const Display::Options& options)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == Display::Mode::Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const glm::ivec2 size(options.size);
+    // Off screen the window only carries the context, and what it shows is kept in a texture of its own.
+    const glm::ivec2 size = options.mode == Display::Mode::Offscreen ? glm::ivec2(1) : glm::ivec2(options.size);
     return opened(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
         "a window");
@@ -73,6 +75,33 @@ Rect letterbox(Vec2 window, Vec2 game)
     const Vec2 corner = glm::floor((window - size) / 2.0f);
     return {corner, corner + size};
 }
+
+/// Whether a swap leaves the frame just shown in the back buffer, to be drawn over, as drivers that copy do.
+/// Drivers that swap between buffers leave an older frame there, and then every frame is drawn whole.
+bool keepsBackBuffer(SDL_Window* window)
+{
+    for (const float grey : {0.0625f, 0.125f})
+    {
+        glClearColor(grey, grey, grey, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
+    std::array<GLubyte, 4> pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel[0] > 0x18;
+}
+
+Image read(const Destination& destination)
+{
+    Image image{.size = destination.size, .pixels = {}};
+    image.pixels.resize(image.width() * static_cast<std::size_t>(image.size.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    glReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (auto top = image.pixels.begin(), bottom = image.pixels.end(); top + image.size.x <= bottom - image.size.x;
+         top += image.size.x, bottom -= image.size.x)
+        std::swap_ranges(top, top + image.size.x, bottom - image.size.x);
+    return image;
+}
 } // namespace
 
 struct Display::Parts
@@ -80,8 +109,43 @@ struct Display::Parts
     explicit Parts(const Options& options) :
         video(options.mode),
         window(openWindow(options), SDL_DestroyWindow),
-        context(opened(SDL_GL_CreateContext(window.get()), "OpenGL ES 2"), SDL_GL_DeleteContext)
+        context(opened(SDL_GL_CreateContext(window.get()), "OpenGL ES 2"), SDL_GL_DeleteContext),
+        offscreenSize(options.mode == Mode::Offscreen ? std::optional(glm::ivec2(options.size)) : std::nullopt)
     {
+    }
+
+    /// Where present() draws.
+    Destination screen(Vec2 gameSize)
+    {
+        if (!offscreenSize)
+        {
+            glm::ivec2 pixels{};
+            SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+            return {.framebuffer = 0, .size = pixels, .viewport = letterbox(pixels, gameSize)};
+        }
+        if (!offscreenWindow)
+            offscreenWindow.emplace(*offscreenSize);
+        Destination destination = offscreenWindow->destination();
+        destination.viewport = letterbox(destination.size, gameSize);
+        return destination;
+    }
+
+    /// A window that was covered, hidden or resized has lost what it showed.
+    static int SDLCALL noticeLoss(void* self, SDL_Event* event)
+    {
+        auto& parts = *static_cast<Parts*>(self);
+        const SDL_WindowEvent& change = event->window;
+        if (event->type != SDL_WINDOWEVENT || change.windowID != SDL_GetWindowID(parts.window.get()))
+            return 0;
+        switch (change.event)
+        {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: parts.shown.forget();
+        }
+        return 0;
     }
 
     VideoSystem video;
@@ -89,14 +153,24 @@ struct Display::Parts
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     Renderer renderer;
     std::optional<RenderTarget> backstage;
+
+    std::optional<glm::ivec2> offscreenSize;
+    std::optional<RenderTarget> offscreenWindow; ///< made when first shown, as most displays off screen only render
+    Renderer::Shown shown;
 };
 
 Display::Display(const Options& options) : parts(std::make_unique<Parts>(options))
 {
     SDL_GL_SetSwapInterval(1);
+    if (!parts->offscreenSize)
+        parts->shown.keepsLastFrame = keepsBackBuffer(parts->window.get());
+    SDL_AddEventWatch(Parts::noticeLoss, parts.get());
 }
 
-Display::~Display() = default;
+Display::~Display()
+{
+    SDL_DelEventWatch(Parts::noticeLoss, parts.get());
+}
 
 void Display::setIcon(const Image& icon)
 {
@@ -108,12 +182,22 @@ void Display::setIcon(const Image& icon)
     SDL_SetWindowIcon(parts->window.get(), surface.get());
 }
 
-void Display::present(const DrawList& frame, Vec2 gameSize)
+std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
 {
-    glm::ivec2 pixels{};
-    SDL_GL_GetDrawableSize(parts->window.get(), &pixels.x, &pixels.y);
-    parts->renderer.draw(frame, gameSize, {.framebuffer = 0, .size = pixels, .viewport = letterbox(pixels, gameSize)});
-    SDL_GL_SwapWindow(parts->window.get());
+    const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown);
+    if (drawn > 0 && !parts->offscreenSize)
+        SDL_GL_SwapWindow(parts->window.get());
+    return drawn;
+}
+
+void Display::forget()
+{
+    parts->shown.forget();
+}
+
+Image Display::shown(Vec2 gameSize) const
+{
+    return read(parts->screen(gameSize));
 }
 
 Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
@@ -125,6 +209,8 @@ Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
 
 Vec2 Display::windowSize() const
 {
+    if (parts->offscreenSize)
+        return *parts->offscreenSize;
     glm::ivec2 size{};
     SDL_GetWindowSize(parts->window.get(), &size.x, &size.y);
     return size;

@@ -21,9 +21,15 @@ bool encloses(const Rect& outer, const Rect& inner)
            inner.max.y <= outer.max.y;
 }
 
+/// Boxes of tiles end at the edges of blocks of this many tiles a side. What changes in one block then leaves the
+/// pieces drawn in the others as they were, and a window need draw only that block again.
+constexpr int tilesPerBlock = 2;
+
 /// A few big boxes are drawn faster than many strips.
-void stack(std::vector<Rect>& boxes, const Rect& strip)
+void stack(std::vector<Rect>& boxes, const Rect& strip, bool startsBlock)
 {
+    if (startsBlock)
+        return boxes.push_back(strip);
     const auto below = std::ranges::find_if(boxes, [&](const Rect& box) {
         return box.min.x == strip.min.x && box.max.x == strip.max.x && box.max.y == strip.min.y;
     });
@@ -68,18 +74,17 @@ std::vector<Rect> Sightlines::lookAt(const Quad& quad, const Coverage& coverage)
         for (int x = first.x; x < end.x; ++x)
         {
             const Rect tile = tiles.boxOf(x, y);
-            if (tiles.at(x, y) == Sight::Blocked || shows(tile, Paint::Clear))
-            {
-                if (strip)
-                    stack(seen, *std::exchange(strip, std::nullopt));
+            const bool open = tiles.at(x, y) == Sight::Open && !shows(tile, Paint::Clear);
+            if (strip && (!open || x % tilesPerBlock == 0))
+                stack(seen, *std::exchange(strip, std::nullopt), y % tilesPerBlock == 0);
+            if (!open)
                 continue;
-            }
             strip = Rect{strip ? strip->min : tile.min, tile.max};
             if (hides && encloses(roomyBox, tile) && shows(tile, Paint::Solid))
                 tiles.at(x, y) = Sight::Blocked;
         }
         if (strip)
-            stack(seen, *strip);
+            stack(seen, *strip, y % tilesPerBlock == 0);
     }
     return seen;
 }
