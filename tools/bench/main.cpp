@@ -21,7 +21,8 @@ namespace limit
 {
 constexpr double medianFrame = 2.5; // floors
 constexpr double slowFrame = 5;     // floors
-constexpr double firstFrame = 40;   // floors
+constexpr double firstFrame = 8;    // floors
+constexpr double longestFrame = 8;  // floors, stage changes included
 constexpr double logic = 2;         // per cent of the floor
 constexpr double memory = 200;      // megabytes
 } // namespace limit
@@ -53,8 +54,8 @@ Timings play(TimedCook& cook, const Recipe& recipe)
 
 void measureSpeed(const std::vector<Recipe>& chosen)
 {
-    std::printf("At 1920x1080, against a floor of only the kitchen background\n%-12s%7s%10s%10s%15s%15s%15s\n", "dish",
-                "frames", "floor ms", "median", "99th", "first frame", "logic");
+    std::printf("At 1920x1080, against a floor of only the kitchen background\n%-12s%7s%10s%10s%15s%15s%15s%15s\n",
+                "dish", "frames", "floor ms", "median", "99th", "first frame", "longest", "logic");
     TimedCook cook({1920, 1080}, TimedCook::Floor::Timed);
     for (const Recipe& recipe : chosen)
     {
@@ -64,11 +65,12 @@ void measureSpeed(const std::vector<Recipe>& chosen)
         printFigure(percentile(frames, 50) / floor, "x", limit::medianFrame);
         printFigure(percentile(frames, 99) / floor, "x", limit::slowFrame);
         printFigure(frames.front() / floor, "x", limit::firstFrame);
+        printFigure(std::ranges::max(frames) / floor, "x", limit::longestFrame);
         printFigure(logic / frames.size() / floor * 100, "%", limit::logic);
         std::cout << std::endl;
     }
-    std::printf("%-29s%9.2fx%14.2fx%14.2fx%14.2f%%\n\n", "limit", limit::medianFrame, limit::slowFrame,
-                limit::firstFrame, limit::logic);
+    std::printf("%-29s%9.2fx%14.2fx%14.2fx%14.2fx%14.2f%%\n\n", "limit", limit::medianFrame, limit::slowFrame,
+                limit::firstFrame, limit::longestFrame, limit::logic);
 }
 
 void measureMemory(const std::vector<Recipe>& chosen)
