@@ -17,11 +17,7 @@ Milliseconds timed(const Work& work)
 }
 } // namespace
 
-TimedCook::TimedCook(engine::Vec2 window, Floor floor) : Cook(window)
-{
-    if (floor == Floor::Timed)
-        bareKitchen.push_back({.texture = ownAssets.picture("BG_PLayarea.png"), .shape = engine::onto({{}, window})});
-}
+TimedCook::TimedCook(engine::Vec2 window, Floor floor) : Cook(window), timesFloor(floor == Floor::Timed) {}
 
 Timings TimedCook::takeTimings()
 {
@@ -39,13 +35,16 @@ void TimedCook::runFrame()
 
     // The machine's load comes and goes, so the floor is sampled all through the dish.
     constexpr std::size_t framesBetweenFloors = 200;
-    if (!bareKitchen.empty() && timings.frames.size() % framesBetweenFloors == 0)
+    if (timesFloor && timings.frames.size() % framesBetweenFloors == 0)
         timeFloor();
 }
 
 void TimedCook::timeFloor()
 {
-    const auto draw = [this] { support::camera().render(bareKitchen, window()); };
+    // The dish's own kitchen, which is already loaded: a picture of the bench's would push the dish's pictures out.
+    const engine::DrawList bareKitchen{
+        {.texture = engine::runtime().assets.picture("BG_PLayarea.png"), .shape = engine::onto({{}, window()})}};
+    const auto draw = [&] { support::camera().render(bareKitchen, window()); };
     draw(); // with cold caches the floor would be too easy to stay near
     for (int sample = 0; sample < 8; ++sample)
         timings.floors.push_back(timed(draw));

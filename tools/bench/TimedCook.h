@@ -36,9 +36,7 @@ private:
     void runFrame() override;
     void timeFloor();
 
-    /// Apart from the game's, which would otherwise find the kitchen already loaded.
-    engine::Assets ownAssets{JOLLY_ASSETS};
-    engine::DrawList bareKitchen;
+    bool timesFloor;
     Timings timings;
 };
 } // namespace bench
