@@ -110,6 +110,16 @@ void GpuTexture::bind(bool shrunk)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
+void GpuTexture::warmUp()
+{
+    // Making mipmaps takes one shader for sides that are powers of two and another for the rest.
+    for (const int side : {16, 24})
+    {
+        Image image{.size = {side, side}, .pixels = std::vector(static_cast<std::size_t>(side * side), Colour(255))};
+        GpuTexture(image).bind(true);
+    }
+}
+
 GpuTexture::~GpuTexture()
 {
     glDeleteTextures(1, &handle);

@@ -34,6 +34,9 @@ public:
 
     /// Mipmaps take memory and slow every pixel, so they are made and used only for drawing a picture `shrunk`.
     void bind(bool shrunk);
+    /// Has the driver build now what it would otherwise build, in a tenth of a second, the first time a picture is
+    /// drawn shrunk: the frame that a child waits for is not held up by it.
+    static void warmUp();
 
     [[nodiscard]] bool isBackdrop() const;
 

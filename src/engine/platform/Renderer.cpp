@@ -202,6 +202,7 @@ Renderer::Renderer() : program(glCreateProgram())
     describeAttribute(program, "position", 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     describeAttribute(program, "texturePoint", 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texturePoint));
     describeAttribute(program, "tint", 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
+    GpuTexture::warmUp();
 }
 
 Renderer::~Renderer()
