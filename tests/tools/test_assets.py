@@ -6,6 +6,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from array import array
 from pathlib import Path
 
@@ -111,6 +112,24 @@ class BuilderTest(unittest.TestCase):
         names = {"-BT_Eat Again (1).png", "clear.png", "10 - tools  $(x).mp3", "-said.mp3", "marchu (4).plist"}
         self.assertEqual(self.redone_by(files), names)
         self.assertEqual(struct.unpack_from(">II", (self.output / "clear.png").read_bytes(), 16), (20, 12))
+
+    def test_pictures_are_stored_with_rows_unfiltered_which_decode_quickest(self):
+        # Filters would pay here: each row is the last one a little further along.
+        stops = '<stop offset="0" stop-color="#f80"/><stop offset="1" stop-color="#08f" stop-opacity="0.5"/>'
+        fade = f'<linearGradient id="fade" x2="1" y2="1">{stops}</linearGradient>'
+        drawing = '<rect width="10" height="6" fill="url(#fade)"/>'
+        self.assertEqual(self.redone_by({"art/a.svg": sheet(fade, cell("fade.png", drawing))}), {"fade.png"})
+        png = (self.output / "fade.png").read_bytes()
+        width, height, depth, kind = struct.unpack_from(">IIBB", png, 16)
+        packed, offset = b"", 8
+        while offset < len(png):
+            length, chunk = struct.unpack_from(">I4s", png, offset)
+            packed += png[offset + 8 : offset + 8 + length] if chunk == b"IDAT" else b""
+            offset += length + 12
+        rows = zlib.decompress(packed)
+        stride = len(rows) // height
+        self.assertEqual((depth, stride), (8, 1 + width * {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[kind]))
+        self.assertEqual({rows[row * stride] for row in range(height)}, {0})
 
     def test_only_what_changed_is_redone(self):
         user = cell("user.png", '<use href="#shape"/>')

@@ -11,6 +11,9 @@ import fonts
 from recipe import AssetError, Recipe, digest, run
 
 PIXELS_PER_POINT = 2
+# The game decodes a picture when it first shows. Rows stored as they are, with no filter, decode in half the time of
+# the filtered rows that rsvg-convert writes, and flat drawings like ours take no more room that way.
+QUICK_TO_DECODE = ("-quiet", "-force", "-f0", "-zc9", "-zm8", "-zs0")
 SVG = "{http://www.w3.org/2000/svg}"
 INCLUDE = "{http://www.w3.org/2001/XInclude}include"
 
@@ -119,6 +122,7 @@ def recipe_for(sheet, cell):
         if is_blank(png) and cell.get("data-blank") != "true":
             raise AssetError("the picture is blank")
         target.write_bytes(png)
+        run("optipng", *QUICK_TO_DECODE, "--", target)
 
     return Recipe(cell.get("data-file"), sheet.path, digest(document, Path(__file__)), make)
 
