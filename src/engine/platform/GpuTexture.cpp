@@ -112,10 +112,10 @@ void GpuTexture::bind(bool shrunk)
 
 void GpuTexture::warmUp()
 {
-    // Making mipmaps takes one shader for sides that are powers of two and another for the rest.
-    for (const int side : {16, 24})
+    // Making mipmaps takes a shader of its own for each way of being a power of two or not, across and up.
+    for (const glm::ivec2 size : {glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)})
     {
-        Image image{.size = {side, side}, .pixels = std::vector(static_cast<std::size_t>(side * side), Colour(255))};
+        Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
         GpuTexture(image).bind(true);
     }
 }
