@@ -6,7 +6,7 @@ namespace engine
 {
 bool Assets::attempt(std::string_view name, const std::function<void(const std::filesystem::path&)>& load)
 {
-    if (failures.contains(name))
+    if (const std::scoped_lock lock(failing); failures.contains(name))
         return false;
     const std::filesystem::path file = folder / name;
     try
@@ -21,6 +21,7 @@ bool Assets::attempt(std::string_view name, const std::function<void(const std::
     }
     catch (const std::exception& error)
     {
+        const std::scoped_lock lock(failing);
         failures.emplace(name);
         logProblem("Cannot load " + file.string() + ": " + error.what());
         return false;

@@ -53,7 +53,7 @@ struct Texture
     std::string name;
     Vec2 size{};
 
-    /// A picture is decoded...
+    /// A picture is decoded, perhaps on another thread beside other pictures...
     std::function<void(Image& into)> decode;
     /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
     DrawList strokes;

@@ -1,6 +1,12 @@
 #include "Fixture.h"
 #include "engine/Label.h"
 
+#include <map>
+#include <mutex>
+#include <ranges>
+#include <set>
+#include <thread>
+
 namespace engine
 {
 namespace
@@ -34,6 +40,36 @@ TEST_F(AssetsTest, APictureIsDecodedOnlyWhenItIsFirstSeen)
     writePicture(sprite.picture(), {20, 20}, {green});
     sprite.setPosition(centre);
     EXPECT_EQ(pixel(centre), green);
+}
+
+TEST_F(AssetsTest, PicturesNewToAFrameAreDecodedSideBySideButNoneThatIsHidden)
+{
+    const Sprite& backdrop = addSprite({blue}, window);
+    const Sprite& hidden = addSprite({green}, {20, 20}, {20, 20});
+    const Sprite& lid = addSprite({red}, {40, 40}, {20, 20});
+    const Sprite& throughTheGap = addSprite({green}, {20, 20}, {75, 50});
+    const Sprite& gap = addSprite({red, clear, red}, {30, 30}, {75, 50});
+
+    std::mutex guard;
+    std::map<std::string, std::thread::id> decoders;
+    for (const Sprite* sprite : {&backdrop, &hidden, &lid, &throughTheGap, &gap})
+    {
+        Texture& picture = *runtime().assets.picture(sprite->picture());
+        picture.decode = [&, name = picture.name, decode = picture.decode](Image& into) {
+            std::this_thread::sleep_for(20ms); // long enough for every thread to take one
+            decode(into);
+            const std::scoped_lock lock(guard);
+            decoders.emplace(name, std::this_thread::get_id());
+        };
+    }
+    EXPECT_EQ(pixel({75, 50}), green); // found once the gap in front of it was known
+    EXPECT_EQ(pixel({20, 20}), red);
+    EXPECT_EQ(pixel({5, 90}), blue);
+    EXPECT_EQ(decoders.size(), 4);
+    EXPECT_TRUE(decoders.contains(throughTheGap.picture()));
+    EXPECT_FALSE(decoders.contains(hidden.picture()));
+    const auto threads = std::set(std::views::values(decoders).begin(), std::views::values(decoders).end());
+    EXPECT_EQ(threads.size() > 1, std::thread::hardware_concurrency() > 1);
 }
 
 TEST_F(AssetsTest, APictureLongUnseenMakesRoomForOthersAndComesBack)

@@ -68,27 +68,7 @@ GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels), coverage(pixels, Paint
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GpuTexture::GpuTexture(Image& image) : GpuTexture(image.size)
-{
-    prepare(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    canMipmap = !isBackdrop() && canMipmapAnySize();
-}
-
-GpuTexture::GpuTexture(Image& image, GpuTexture& spent) :
-    size(image.size), coverage(size, Paint::Mixed), handle(std::exchange(spent.handle, 0))
-{
-    prepare(image);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-}
-
-bool GpuTexture::isBackdrop() const
-{
-    return size.x >= backdropWidth;
-}
-
-void GpuTexture::prepare(Image& image)
+Prepared::Prepared(Image picture) : image(std::move(picture)), coverage(image.size, Paint::Mixed)
 {
     turnUpsideDown(image);
     const auto cells = coverage.under(coverage.area).end;
@@ -98,6 +78,29 @@ void GpuTexture::prepare(Image& image)
     opaque = coverage.isAll(coverage.area, Paint::Solid);
     if (!opaque)
         premultiply(image);
+}
+
+GpuTexture::GpuTexture(const Prepared& picture) : GpuTexture(picture.image.size)
+{
+    coverage = picture.coverage;
+    opaque = picture.opaque;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.image.pixels.data());
+    canMipmap = !isBackdrop() && canMipmapAnySize();
+}
+
+GpuTexture::GpuTexture(const Prepared& picture, GpuTexture& spent) :
+    size(picture.image.size),
+    coverage(picture.coverage),
+    opaque(picture.opaque),
+    handle(std::exchange(spent.handle, 0))
+{
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.image.pixels.data());
+}
+
+bool GpuTexture::isBackdrop() const
+{
+    return size.x >= backdropWidth;
 }
 
 void GpuTexture::bind(bool shrunk)
@@ -116,7 +119,7 @@ void GpuTexture::warmUp()
     for (const glm::ivec2 size : {glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)})
     {
         Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
-        GpuTexture(image).bind(true);
+        GpuTexture(Prepared(std::move(image))).bind(true);
     }
 }
 

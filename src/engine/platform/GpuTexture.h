@@ -19,15 +19,24 @@ struct Destination
     Rect viewport;
 };
 
+/// A picture made ready to upload: turned bottom row first, and with its colours multiplied by its alpha so that
+/// filtering leaves no dark fringe. It needs no graphics, so any thread can make one.
+struct Prepared
+{
+    explicit Prepared(Image picture);
+
+    Image image;
+    Coverage coverage;
+    bool opaque;
+};
+
 /// A texture in the graphics card's memory, with its bottom row first.
 class GpuTexture : public Texture::Uploaded
 {
 public:
-    /// Uploads a picture, with its colours multiplied by its alpha so that filtering leaves no dark fringe.
-    /// That is done in place, and spoils the image.
-    explicit GpuTexture(Image& image);
+    explicit GpuTexture(const Prepared& picture);
     /// The same, into the memory of a backdrop of that size which is no longer needed.
-    GpuTexture(Image& image, GpuTexture& spent);
+    GpuTexture(const Prepared& picture, GpuTexture& spent);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture() override;
@@ -51,8 +60,6 @@ protected:
     GLuint handle = 0;
 
 private:
-    void prepare(Image& image);
-
     bool canMipmap = false;
     bool hasMipmaps = false;
 };

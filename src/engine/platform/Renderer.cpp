@@ -292,6 +292,21 @@ void Renderer::paint(RenderTarget& canvas, std::span<const Quad> strokes, Vec2 a
 
 Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit)
 {
+    // The pictures that a frame shows for the first time are decoded side by side. Until it is known, each is taken
+    // to hide all behind it, and the next round finds what it lets through.
+    std::vector<std::shared_ptr<Texture>> newcomers;
+    Mesh mesh = arrange(quads, areaSize, pixelsPerUnit, newcomers);
+    while (!newcomers.empty())
+    {
+        pictures.showAll(newcomers);
+        mesh = arrange(quads, areaSize, pixelsPerUnit, newcomers = {});
+    }
+    return mesh;
+}
+
+Renderer::Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit,
+                                 std::vector<std::shared_ptr<Texture>>& newcomers)
+{
     Mesh mesh;
     Sightlines sightlines(areaSize, pixelsPerUnit);
     for (std::size_t i = quads.size(); i-- > 0;)
@@ -300,6 +315,13 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
         const Rect box = bounds(quad.shape, unitSquare);
         if (quad.tint.a == 0 || box.isEmpty() || sightlines.isBlocked(box))
             continue;
+        if (quad.texture->decode && !quad.texture->uploaded)
+        {
+            if (std::ranges::find(newcomers, quad.texture) == newcomers.end())
+                newcomers.push_back(quad.texture);
+            partsToDraw(quad, Coverage(quad.texture->size * float{pixelsPerPoint}, Paint::Solid), sightlines);
+            continue;
+        }
         GpuTexture& texture = upload(quad.texture, pixelsPerUnit);
         if (texture.coverage.area.isEmpty())
             continue;

@@ -1,6 +1,10 @@
 #include "engine/platform/TextureStore.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -39,17 +43,66 @@ void TextureStore::startFrame()
 GpuTexture& TextureStore::show(const std::shared_ptr<Texture>& picture)
 {
     if (!picture->uploaded)
-    {
-        makeRoom(bytesOf(picture->size * float{pixelsPerPoint}));
-        picture->decode(decoded);
-        const bool fitsSpare = spare && spare->size == decoded.size;
-        held.push_back({picture, fitsSpare ? std::make_shared<GpuTexture>(decoded, *std::exchange(spare, nullptr))
-                                           : std::make_shared<GpuTexture>(decoded)});
-        picture->uploaded = held.back().texture;
-    }
+        showAll({&picture, 1});
     auto& texture = dynamic_cast<GpuTexture&>(*picture->uploaded);
     texture.lastShown = frame;
     return texture;
+}
+
+void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
+{
+    std::size_t bytes = 0;
+    for (const auto& picture : pictures)
+        bytes += bytesOf(picture->size * float{pixelsPerPoint});
+    makeRoom(bytes);
+
+    if (pictures.size() == 1)
+    {
+        pictures[0]->decode(decoded);
+        Prepared ready(std::move(decoded));
+        upload(pictures[0], ready);
+        decoded = std::move(ready.image);
+        return;
+    }
+
+    std::vector<std::optional<Prepared>> ready(pictures.size());
+    std::vector<std::exception_ptr> faults(pictures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto prepareRest = [&] {
+        for (std::size_t i = next++; i < pictures.size(); i = next++)
+            try
+            {
+                Image image;
+                pictures[i]->decode(image);
+                ready[i].emplace(std::move(image));
+            }
+            catch (...)
+            {
+                faults[i] = std::current_exception();
+            }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency()))
+            helpers.emplace_back(prepareRest);
+        prepareRest();
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+    {
+        if (faults[i])
+            std::rethrow_exception(faults[i]);
+        upload(pictures[i], *ready[i]);
+        ready[i].reset();
+    }
+}
+
+void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepared& ready)
+{
+    const bool fitsSpare = spare && spare->size == ready.image.size;
+    held.push_back({picture, fitsSpare ? std::make_shared<GpuTexture>(ready, *std::exchange(spare, nullptr))
+                                       : std::make_shared<GpuTexture>(ready)});
+    picture->uploaded = held.back().texture;
+    held.back().texture->lastShown = frame; // so that making room for the frame's next picture leaves this one be
 }
 
 void TextureStore::makeRoom(std::size_t wanted)

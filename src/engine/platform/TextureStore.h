@@ -2,6 +2,7 @@
 
 #include "engine/platform/GpuTexture.h"
 
+#include <span>
 #include <vector>
 
 namespace engine
@@ -19,6 +20,9 @@ public:
 
     /// Valid until the frame ends.
     GpuTexture& show(const std::shared_ptr<Texture>& picture);
+    /// Makes ready pictures that are about to be shown, decoding them side by side on as many threads as the machine
+    /// has cores. A frame that brings several at once then waits about as long as for the largest, not for them all.
+    void showAll(std::span<const std::shared_ptr<Texture>> pictures);
 
 private:
     struct Held
@@ -27,6 +31,7 @@ private:
         std::shared_ptr<GpuTexture> texture;
     };
 
+    void upload(const std::shared_ptr<Texture>& picture, const Prepared& ready);
     void makeRoom(std::size_t wanted);
 
     std::vector<Held> held;
