@@ -292,8 +292,8 @@ void Renderer::paint(RenderTarget& canvas, std::span<const Quad> strokes, Vec2 a
 
 Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit)
 {
-    // The pictures that a frame shows for the first time are decoded side by side. Until it is known, each is taken
-    // to hide all behind it, and the next round finds what it lets through.
+    // The pictures that a frame shows for the first time are decoded side by side. Until a new picture is known, it
+    // is taken to hide all that lies behind it, and the next round finds what it lets through.
     std::vector<std::shared_ptr<Texture>> newcomers;
     Mesh mesh = arrange(quads, areaSize, pixelsPerUnit, newcomers);
     while (!newcomers.empty())
@@ -319,7 +319,8 @@ Renderer::Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec
         {
             if (std::ranges::find(newcomers, quad.texture) == newcomers.end())
                 newcomers.push_back(quad.texture);
-            partsToDraw(quad, Coverage(quad.texture->size * float{pixelsPerPoint}, Paint::Solid), sightlines);
+            if (const Coverage guess(quad.texture->size * float{pixelsPerPoint}, Paint::Solid); !guess.area.isEmpty())
+                partsToDraw(quad, guess, sightlines);
             continue;
         }
         GpuTexture& texture = upload(quad.texture, pixelsPerUnit);
