@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -19,6 +21,33 @@ std::size_t bytesOf(Vec2 pixels)
 {
     return static_cast<std::size_t>(pixels.x * pixels.y) * sizeof(Colour);
 }
+
+/// Says which pictures other threads have made ready, in the order that they come.
+class Arrivals
+{
+public:
+    void add(std::size_t picture)
+    {
+        {
+            const std::scoped_lock lock(guard);
+            waiting.push_back(picture);
+        }
+        arrived.notify_one();
+    }
+
+    /// Waits for at least one.
+    std::vector<std::size_t> take()
+    {
+        std::unique_lock lock(guard);
+        arrived.wait(lock, [this] { return !waiting.empty(); });
+        return std::exchange(waiting, {});
+    }
+
+private:
+    std::mutex guard;
+    std::condition_variable arrived;
+    std::vector<std::size_t> waiting;
+};
 } // namespace
 
 TextureStore::TextureStore()
@@ -65,11 +94,14 @@ void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
         return;
     }
 
+    // Helpers decode, each the next picture that none has taken, while this thread uploads those they have made.
     std::vector<std::optional<Prepared>> ready(pictures.size());
     std::vector<std::exception_ptr> faults(pictures.size());
     std::atomic<std::size_t> next = 0;
+    Arrivals arrivals;
     const auto prepareRest = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++)
+        {
             try
             {
                 Image image;
@@ -80,20 +112,21 @@ void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
             {
                 faults[i] = std::current_exception();
             }
+            arrivals.add(i);
+        }
     };
-    {
-        std::vector<std::jthread> helpers;
-        while (helpers.size() + 1 < std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency()))
-            helpers.emplace_back(prepareRest);
-        prepareRest();
-    }
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-    {
-        if (faults[i])
-            std::rethrow_exception(faults[i]);
-        upload(pictures[i], *ready[i]);
-        ready[i].reset();
-    }
+    std::vector<std::jthread> helpers;
+    while (helpers.size() < std::min<std::size_t>(pictures.size(), std::max(std::thread::hardware_concurrency(), 1U)))
+        helpers.emplace_back(prepareRest);
+    for (std::size_t uploaded = 0; uploaded < pictures.size();)
+        for (const std::size_t i : arrivals.take())
+        {
+            if (faults[i])
+                std::rethrow_exception(faults[i]); // once the helpers have finished
+            upload(pictures[i], *ready[i]);
+            ready[i].reset();
+            ++uploaded;
+        }
 }
 
 void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepared& ready)
