@@ -66,15 +66,21 @@ TEST_F(DisplayTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel)
         }
 }
 
-TEST_F(DisplayTest, AShrunkPictureDoesNotShimmer)
+TEST_F(DisplayTest, AShrunkPictureDoesNotShimmerWhetherItIsShrunkFromTheStartOrLater)
 {
     std::vector<Colour> stripes(80, black);
     for (std::size_t i = 0; i < stripes.size(); i += 4)
         stripes[i] = white;
-    Sprite& sprite = addSprite(stripes, {40, 40});
+    Sprite& later = addSprite(stripes, {40, 40});
     EXPECT_NE(pixel({50, 50}), pixel({51, 50}));
-    sprite.setScale(0.25f);
+    later.setScale(0.25f);
     EXPECT_TRUE(near(pixel(centre), {64, 64, 64, 255}));
+
+    later.hide();
+    addSprite(stripes, {40, 40}).setScale(0.125f);
+    const Image shown = frame();
+    for (int x = 48; x < 52; ++x)
+        EXPECT_TRUE(near(shown.at(x, 50), {64, 64, 64, 255})) << x;
 }
 
 TEST_F(DisplayTest, AProgressBarUncoversItsPictureFromTheLeft)

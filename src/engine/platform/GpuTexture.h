@@ -23,9 +23,11 @@ struct Destination
 /// filtering leaves no dark fringe. It needs no graphics, so any thread can make one.
 struct Prepared
 {
-    explicit Prepared(Image picture);
+    /// With `mipmapped`, it also has the smaller copies that drawing it shrunk needs.
+    explicit Prepared(Image picture, bool mipmapped = false);
 
     Image image;
+    std::vector<Image> mipmaps; ///< each half the size of the one before, down to a single pixel
     Coverage coverage;
     bool opaque;
 };
@@ -43,6 +45,8 @@ public:
 
     /// Mipmaps take memory and slow every pixel, so they are made and used only for drawing a picture `shrunk`.
     void bind(bool shrunk);
+    /// Whether a picture of that size is given mipmaps to be drawn shrunk.
+    static bool hasMipmapsWhenShrunk(glm::ivec2 size);
     /// Has the driver build now what it would otherwise build, in a tenth of a second, the first time a picture is
     /// drawn shrunk: the frame that a child waits for is not held up by it.
     static void warmUp();

@@ -294,7 +294,7 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
 {
     // The pictures that a frame shows for the first time are decoded side by side. Until a new picture is known, it
     // is taken to hide all that lies behind it, and the next round finds what it lets through.
-    std::vector<std::shared_ptr<Texture>> newcomers;
+    std::vector<TextureStore::Newcomer> newcomers;
     Mesh mesh = arrange(quads, areaSize, pixelsPerUnit, newcomers);
     while (!newcomers.empty())
     {
@@ -305,7 +305,7 @@ Renderer::Mesh Renderer::build(std::span<const Quad> quads, Vec2 areaSize, Vec2 
 }
 
 Renderer::Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit,
-                                 std::vector<std::shared_ptr<Texture>>& newcomers)
+                                 std::vector<TextureStore::Newcomer>& newcomers)
 {
     Mesh mesh;
     Sightlines sightlines(areaSize, pixelsPerUnit);
@@ -317,8 +317,9 @@ Renderer::Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec
             continue;
         if (quad.texture->decode && !quad.texture->uploaded)
         {
-            if (std::ranges::find(newcomers, quad.texture) == newcomers.end())
-                newcomers.push_back(quad.texture);
+            const auto known = std::ranges::find(newcomers, quad.texture, &TextureStore::Newcomer::picture);
+            (known == newcomers.end() ? newcomers.emplace_back(quad.texture, false) : *known).shrunk |=
+                isShrunk(quad, pixelsPerUnit);
             if (const Coverage guess(quad.texture->size * float{pixelsPerPoint}, Paint::Solid); !guess.area.isEmpty())
                 partsToDraw(quad, guess, sightlines);
             continue;

@@ -87,7 +87,7 @@ private:
     Mesh build(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit);
     /// As build(), but leaves out the pictures not yet uploaded, and adds them to `newcomers`.
     Mesh arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit,
-                 std::vector<std::shared_ptr<Texture>>& newcomers);
+                 std::vector<TextureStore::Newcomer>& newcomers);
     static void submit(const Mesh& mesh, const Destination& destination);
     static void load(const Mesh& mesh, const Destination& destination);
     static void drawBatches(const Mesh& mesh, const std::function<bool(const Batch&)>& wanted);

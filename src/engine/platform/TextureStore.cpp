@@ -1,6 +1,7 @@
 #include "engine/platform/TextureStore.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -72,23 +73,27 @@ void TextureStore::startFrame()
 GpuTexture& TextureStore::show(const std::shared_ptr<Texture>& picture)
 {
     if (!picture->uploaded)
-        showAll({&picture, 1});
+        showAll(std::array{Newcomer{picture, false}});
     auto& texture = dynamic_cast<GpuTexture&>(*picture->uploaded);
     texture.lastShown = frame;
     return texture;
 }
 
-void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
+void TextureStore::showAll(std::span<const Newcomer> pictures)
 {
     std::size_t bytes = 0;
-    for (const auto& picture : pictures)
+    for (const auto& [picture, shrunk] : pictures)
         bytes += bytesOf(picture->size * float{pixelsPerPoint});
     makeRoom(bytes);
+    // Only this thread may ask the driver.
+    const auto mipmapped = [&](const Newcomer& newcomer) {
+        return newcomer.shrunk && GpuTexture::hasMipmapsWhenShrunk(newcomer.picture->size * float{pixelsPerPoint});
+    };
 
     if (pictures.size() == 1)
     {
-        pictures[0]->decode(decoded);
-        Prepared ready(std::move(decoded));
+        pictures[0].picture->decode(decoded);
+        Prepared ready(std::move(decoded), mipmapped(pictures[0]));
         upload(pictures[0], ready);
         decoded = std::move(ready.image);
         return;
@@ -97,6 +102,9 @@ void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
     // Helpers decode, each the next picture that none has taken, while this thread uploads those they have made.
     std::vector<std::optional<Prepared>> ready(pictures.size());
     std::vector<std::exception_ptr> faults(pictures.size());
+    std::vector<bool> mipmaps;
+    for (const Newcomer& newcomer : pictures)
+        mipmaps.push_back(mipmapped(newcomer));
     std::atomic<std::size_t> next = 0;
     Arrivals arrivals;
     const auto prepareRest = [&] {
@@ -105,8 +113,8 @@ void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
             try
             {
                 Image image;
-                pictures[i]->decode(image);
-                ready[i].emplace(std::move(image));
+                pictures[i].picture->decode(image);
+                ready[i].emplace(std::move(image), mipmaps[i]);
             }
             catch (...)
             {
@@ -129,8 +137,9 @@ void TextureStore::showAll(std::span<const std::shared_ptr<Texture>> pictures)
         }
 }
 
-void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepared& ready)
+void TextureStore::upload(const Newcomer& newcomer, const Prepared& ready)
 {
+    const std::shared_ptr<Texture>& picture = newcomer.picture;
     const bool fitsSpare = spare && spare->size == ready.image.size;
     held.push_back({picture, fitsSpare ? std::make_shared<GpuTexture>(ready, *std::exchange(spare, nullptr))
                                        : std::make_shared<GpuTexture>(ready)});

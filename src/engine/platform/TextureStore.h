@@ -18,11 +18,18 @@ public:
 
     void startFrame();
 
+    /// A picture about to be shown for the first time.
+    struct Newcomer
+    {
+        std::shared_ptr<Texture> picture;
+        bool shrunk; ///< whether it is drawn at less than half its size, and so needs mipmaps
+    };
+
     /// Valid until the frame ends.
     GpuTexture& show(const std::shared_ptr<Texture>& picture);
     /// Makes ready pictures that are about to be shown, decoding them side by side on as many threads as the machine
     /// has cores. A frame that brings several at once then waits about as long as for the largest, not for them all.
-    void showAll(std::span<const std::shared_ptr<Texture>> pictures);
+    void showAll(std::span<const Newcomer> pictures);
 
 private:
     struct Held
@@ -31,7 +38,7 @@ private:
         std::shared_ptr<GpuTexture> texture;
     };
 
-    void upload(const std::shared_ptr<Texture>& picture, const Prepared& ready);
+    void upload(const Newcomer& newcomer, const Prepared& ready);
     void makeRoom(std::size_t wanted);
 
     std::vector<Held> held;
