@@ -3,7 +3,6 @@
 
 #include <map>
 #include <mutex>
-#include <ranges>
 #include <set>
 #include <thread>
 
@@ -68,7 +67,9 @@ TEST_F(AssetsTest, PicturesNewToAFrameAreDecodedSideBySideButNoneThatIsHidden)
     EXPECT_EQ(decoders.size(), 4);
     EXPECT_TRUE(decoders.contains(throughTheGap.picture()));
     EXPECT_FALSE(decoders.contains(hidden.picture()));
-    const auto threads = std::set(std::views::values(decoders).begin(), std::views::values(decoders).end());
+    std::set<std::thread::id> threads;
+    for (const auto& [name, thread] : decoders)
+        threads.insert(thread);
     EXPECT_EQ(threads.size() > 1, std::thread::hardware_concurrency() > 1);
 }
 

@@ -120,10 +120,7 @@ GpuTexture::GpuTexture(const Prepared& picture) : GpuTexture(picture.image.size)
 }
 
 GpuTexture::GpuTexture(const Prepared& picture, GpuTexture& spent) :
-    size(picture.image.size),
-    coverage(picture.coverage),
-    opaque(picture.opaque),
-    handle(std::exchange(spent.handle, 0))
+    size(picture.image.size), coverage(picture.coverage), opaque(picture.opaque), handle(std::exchange(spent.handle, 0))
 {
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.image.pixels.data());

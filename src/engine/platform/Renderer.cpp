@@ -317,9 +317,10 @@ Renderer::Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec
             continue;
         if (quad.texture->decode && !quad.texture->uploaded)
         {
-            const auto known = std::ranges::find(newcomers, quad.texture, &TextureStore::Newcomer::picture);
-            (known == newcomers.end() ? newcomers.emplace_back(quad.texture, false) : *known).shrunk |=
-                isShrunk(quad, pixelsPerUnit);
+            auto known = std::ranges::find(newcomers, quad.texture, &TextureStore::Newcomer::picture);
+            if (known == newcomers.end())
+                known = newcomers.insert(known, {quad.texture, false});
+            known->shrunk |= isShrunk(quad, pixelsPerUnit);
             if (const Coverage guess(quad.texture->size * float{pixelsPerPoint}, Paint::Solid); !guess.area.isEmpty())
                 partsToDraw(quad, guess, sightlines);
             continue;
