@@ -94,12 +94,12 @@ void TextureStore::showAll(std::span<const Newcomer> pictures)
     {
         pictures[0].picture->decode(decoded);
         Prepared ready(std::move(decoded), mipmapped(pictures[0]));
-        upload(pictures[0], ready);
+        upload(pictures[0].picture, ready);
         decoded = std::move(ready.image);
         return;
     }
 
-    // Helpers decode, each the next picture that none has taken, while this thread uploads those they have made.
+    // Workers decode, each the next picture that none has taken, while this thread uploads those they have made.
     std::vector<std::optional<Prepared>> ready(pictures.size());
     std::vector<std::exception_ptr> faults(pictures.size());
     std::vector<bool> mipmaps;
@@ -123,23 +123,22 @@ void TextureStore::showAll(std::span<const Newcomer> pictures)
             arrivals.add(i);
         }
     };
-    std::vector<std::jthread> helpers;
-    while (helpers.size() < std::min<std::size_t>(pictures.size(), std::max(std::thread::hardware_concurrency(), 1U)))
-        helpers.emplace_back(prepareRest);
+    std::vector<std::jthread> workers;
+    while (workers.size() < std::min<std::size_t>(pictures.size(), std::max(std::thread::hardware_concurrency(), 1U)))
+        workers.emplace_back(prepareRest);
     for (std::size_t uploaded = 0; uploaded < pictures.size();)
         for (const std::size_t i : arrivals.take())
         {
             if (faults[i])
-                std::rethrow_exception(faults[i]); // once the helpers have finished
-            upload(pictures[i], *ready[i]);
+                std::rethrow_exception(faults[i]); // once the workers have finished
+            upload(pictures[i].picture, *ready[i]);
             ready[i].reset();
             ++uploaded;
         }
 }
 
-void TextureStore::upload(const Newcomer& newcomer, const Prepared& ready)
+void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepared& ready)
 {
-    const std::shared_ptr<Texture>& picture = newcomer.picture;
     const bool fitsSpare = spare && spare->size == ready.image.size;
     held.push_back({picture, fitsSpare ? std::make_shared<GpuTexture>(ready, *std::exchange(spare, nullptr))
                                        : std::make_shared<GpuTexture>(ready)});

@@ -38,7 +38,7 @@ private:
         std::shared_ptr<GpuTexture> texture;
     };
 
-    void upload(const Newcomer& newcomer, const Prepared& ready);
+    void upload(const std::shared_ptr<Texture>& picture, const Prepared& ready);
     void makeRoom(std::size_t wanted);
 
     std::vector<Held> held;
