@@ -46,6 +46,6 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name)
 
 void Assets::releaseUnusedPictures()
 {
-    std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->kept; });
 }
 } // namespace engine

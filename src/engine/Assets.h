@@ -26,7 +26,7 @@ public:
     /// Never null: a picture that fails has no size and draws nothing. Any thread may decode it.
     std::shared_ptr<Texture> picture(std::string_view name);
 
-    /// Empties the texture cache of every picture that nothing uses.
+    /// Empties the texture cache of every picture that nothing uses and that is not kept.
     void releaseUnusedPictures();
 
     [[nodiscard]] const std::set<std::string, std::less<>>& failed() const { return failures; }

@@ -59,5 +59,7 @@ struct Texture
     DrawList strokes;
 
     std::shared_ptr<Uploaded> uploaded;
+    /// Once uploaded, it stays so for the rest of the game, even while nothing shows it.
+    bool kept = false;
 };
 } // namespace engine

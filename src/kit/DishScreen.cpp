@@ -26,6 +26,8 @@ DishScreen::DishScreen(const DishStyle& style) :
     backKeyClicks(style.backKeyClicks),
     praiseIndex(style.startsPraiseAtRandom ? engine::runtime().random() % praiseClips.size() : 0)
 {
+    // Every dish stands in the kitchen, which is the slowest picture to decode. Kept, it is ready at the tap on a dish.
+    background.keepPicture();
 }
 
 bool DishScreen::init()

@@ -91,6 +91,26 @@ TEST_F(AssetsTest, APictureLongUnseenMakesRoomForOthersAndComesBack)
     EXPECT_EQ(pixel(centre), green);
 }
 
+TEST_F(AssetsTest, AKeptPictureIsDecodedOnceForTheRestOfTheGame)
+{
+    Sprite& first = addSprite({red});
+    first.keepPicture();
+    EXPECT_EQ(pixel(centre), red);
+    const std::string name = first.picture();
+    first.remove();
+    tick();
+    runtime().assets.releaseUnusedPictures();
+    writePicture(name, {20, 20}, {green}); // shows whether it is decoded again
+
+    for (int backdrop = 0; backdrop < 4; ++backdrop)
+    {
+        addSprite({clear}, {1136, 640});
+        EXPECT_TRUE(litBox().isEmpty());
+    }
+    scene().addChild(std::make_unique<Sprite>(name)).setPosition(centre);
+    EXPECT_EQ(pixel(centre), red);
+}
+
 TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
 {
     writePicture("good.png", {20, 20}, {red, green, blue});

@@ -155,10 +155,13 @@ void TextureStore::makeRoom(std::size_t wanted)
     if (bytes <= budget)
         return;
 
-    const auto lastShown = [](const Held& entry) { return entry.texture->lastShown; };
-    std::ranges::sort(held, std::greater(), lastShown);
     // What the last frame showed is likely still to come in this one.
-    for (; bytes > budget && !held.empty() && lastShown(held.back()) + 1 < frame; held.pop_back())
+    const auto mayGo = [this](const Held& entry) {
+        return !entry.picture.lock()->kept && entry.texture->lastShown + 1 < frame;
+    };
+    std::ranges::sort(held, std::greater(),
+                      [&](const Held& entry) { return mayGo(entry) ? entry.texture->lastShown : frame; });
+    for (; bytes > budget && !held.empty() && mayGo(held.back()); held.pop_back())
     {
         bytes -= bytesOf(held.back().texture->size);
         held.back().picture.lock()->uploaded.reset();
