@@ -57,6 +57,8 @@ TextureStore::TextureStore()
     // Left alone, the allocator comes to keep pictures on its heap, and never hands back the holes that they leave.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
+    // The threads that decode pictures would each get a heap of their own, and keep what they free there.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
