@@ -12,7 +12,8 @@ namespace engine
 class TextureStore
 {
 public:
-    static constexpr std::size_t budget = 44'000'000; ///< bytes; only what is on show at once may go beyond it
+    /// Bytes. Only what is on show at once may go beyond it, and kept pictures, which count in it but never go.
+    static constexpr std::size_t budget = 44'000'000;
 
     TextureStore();
 
