@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 #include <glm/gtc/epsilon.hpp>
+#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,18 @@ std::string stderrOf(const std::function<void()>& action)
 bool isDecoderRemark(const std::string& line)
 {
     return line.starts_with("libpng ") || line.starts_with("Note: ") || line.find("libmpg123") != std::string::npos;
+}
+
+/// As the C library's converter sees it, which refuses what is not.
+bool isUtf8(std::string text)
+{
+    const std::unique_ptr<void, int (*)(iconv_t)> converter(iconv_open("UTF-8", "UTF-8"), iconv_close);
+    std::string converted(text.size(), ' ');
+    char* in = text.data();
+    char* out = converted.data();
+    std::size_t inLeft = text.size();
+    std::size_t outLeft = converted.size();
+    return iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
 }
 
 template <typename Vector>
@@ -149,5 +162,6 @@ void Fixture::expectOneComplaint(const std::string& subject, const std::function
     EXPECT_TRUE(std::ranges::count(said, '\n') == 1 && said.find(subject) != std::string::npos)
         << "expected one line about " << subject << ", but stderr has:\n"
         << said;
+    EXPECT_TRUE(isUtf8(said)) << "a line of the log is not text: " << testing::PrintToString(said);
 }
 } // namespace engine
