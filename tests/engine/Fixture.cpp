@@ -46,7 +46,15 @@ bool isDecoderRemark(const std::string& line)
     return line.starts_with("libpng ") || line.starts_with("Note: ") || line.find("libmpg123") != std::string::npos;
 }
 
-/// As the C library's converter sees it, which refuses what is not.
+template <typename Vector>
+testing::AssertionResult within(float tolerance, Vector actual, Vector expected)
+{
+    if (glm::all(glm::epsilonEqual(actual, expected, tolerance)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is " << testing::PrintToString(actual);
+}
+
+/// Whether the text is valid UTF-8, as the C library's converter judges it.
 bool isUtf8(std::string text)
 {
     const std::unique_ptr<void, int (*)(iconv_t)> converter(iconv_open("UTF-8", "UTF-8"), iconv_close);
@@ -56,14 +64,6 @@ bool isUtf8(std::string text)
     std::size_t inLeft = text.size();
     std::size_t outLeft = converted.size();
     return iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
-}
-
-template <typename Vector>
-testing::AssertionResult within(float tolerance, Vector actual, Vector expected)
-{
-    if (glm::all(glm::epsilonEqual(actual, expected, tolerance)))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "it is " << testing::PrintToString(actual);
 }
 } // namespace
 
