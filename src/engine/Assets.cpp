@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine
@@ -11,11 +12,7 @@ bool Assets::attempt(std::string_view name, const std::function<void(const std::
     const std::filesystem::path file = folder / name;
     try
     {
-        std::error_code error;
-        if (const auto status = std::filesystem::status(file, error); !std::filesystem::is_regular_file(status))
-            throw LoadError(std::filesystem::is_directory(status) ? "a folder, not a file"
-                            : std::filesystem::exists(status)     ? "not a plain file"
-                                                                  : "no such file");
+        requirePlainFile(file);
         load(file);
         return true;
     }
@@ -23,7 +20,7 @@ bool Assets::attempt(std::string_view name, const std::function<void(const std::
     {
         const std::scoped_lock lock(failing);
         failures.emplace(name);
-        logProblem("Cannot load " + file.string() + ": " + error.what());
+        logProblem(printable("Cannot load " + file.string() + ": " + error.what()));
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/Files.h"
 #include "engine/Runtime.h"
 
 #include <glm/trigonometric.hpp>
@@ -22,6 +23,20 @@ using Range = ParticleSystem::Range;
 /// out and drawn afresh in every frame.
 constexpr int mostLiveParticles = 5000;
 
+/// The numbers that a key may have. Each particle's own value must lie within them too, spread and all.
+struct Limits
+{
+    int least, most;
+};
+
+/// For any number, as in a skeleton: far more than an effect needs, and small enough that all that is worked out from
+/// it stays finite, so that a damaged file is refused rather than drawn as a rectangle over the screen.
+constexpr Limits anyNumber{-10000, 10000};
+constexpr Limits anyShare{0, 1};
+/// The widest particle of the game is about 100 points across at its end.
+constexpr Limits anyWidth{0, 1000};
+constexpr Limits anyGrowth{0, 10};
+
 class Dictionary
 {
 public:
@@ -31,20 +46,27 @@ public:
             values[key.child_value()] = key.next_sibling().child_value();
     }
 
-    [[nodiscard]] float number(const std::string& key, std::optional<float> fallback = {}) const
+    [[nodiscard]] float number(const std::string& key, std::optional<float> fallback = {},
+                               Limits limits = anyNumber) const
     {
         const auto found = values.find(key);
         if (found == values.end() && fallback)
             return *fallback;
         float value = 0;
-        if (found == values.end() || !(std::istringstream(found->second) >> value))
-            throw LoadError("'" + key + "' needs a number");
+        if (found == values.end() || !(std::istringstream(found->second) >> value) || !within(value, limits))
+            throw LoadError("'" + key + "' needs a number from " + std::to_string(limits.least) + " to " +
+                            std::to_string(limits.most));
         return value;
     }
 
-    [[nodiscard]] Range range(const std::string& key, std::optional<float> fallback = {}) const
+    [[nodiscard]] Range range(const std::string& key, std::optional<float> fallback = {},
+                              Limits limits = anyNumber) const
     {
-        return {number(key, fallback), std::abs(number(key + "Spread", 0))};
+        const Range range{number(key, fallback, limits), std::abs(number(key + "Spread", 0))};
+        if (!within(range.middle - range.spread, limits) || !within(range.middle + range.spread, limits))
+            throw LoadError("'" + key + "Spread' needs to keep '" + key + "' from " + std::to_string(limits.least) +
+                            " to " + std::to_string(limits.most));
+        return range;
     }
 
     [[nodiscard]] std::vector<std::string> words(const std::string& key) const
@@ -57,6 +79,11 @@ public:
     }
 
 private:
+    static bool within(float value, Limits limits)
+    {
+        return value >= static_cast<float>(limits.least) && value <= static_cast<float>(limits.most);
+    }
+
     std::map<std::string, std::string> values;
 };
 
@@ -74,8 +101,8 @@ Emitter readEmitter(const Dictionary& dict)
                     .colours = {},
                     .rate = dict.number("rate"),
                     .duration = dict.number("duration"),
-                    .fadeIn = dict.number("fadeIn", 0),
-                    .fadeOut = dict.number("fadeOut", 0),
+                    .fadeIn = dict.number("fadeIn", 0, anyShare),
+                    .fadeOut = dict.number("fadeOut", 0, anyShare),
                     .life = dict.range("life"),
                     .x = dict.range("x", 0),
                     .y = dict.range("y", 0),
@@ -83,11 +110,11 @@ Emitter readEmitter(const Dictionary& dict)
                     .speed = dict.range("speed", 0),
                     .gravity = dict.range("gravity", 0),
                     .drag = dict.range("drag", 0),
-                    .size = dict.range("size", 16),
-                    .growth = dict.range("growth", 1),
+                    .size = dict.range("size", 16, anyWidth),
+                    .growth = dict.range("growth", 1, anyGrowth),
                     .rotation = dict.range("rotation", 0),
                     .spin = dict.range("spin", 0),
-                    .opacity = dict.range("opacity", 1)};
+                    .opacity = dict.range("opacity", 1, anyShare)};
     for (const std::string& name : dict.words("pictures"))
         emitter.pictures.push_back(runtime().assets.picture(name));
     for (const std::string& colour : dict.words("colours"))
@@ -112,8 +139,12 @@ float crowd(const Emitter& emitter)
 
 std::vector<Emitter> readEmitters(const std::filesystem::path& file)
 {
+    // The game's largest effect is 2.5 KB, and one of 256 KiB would describe a thousand emitters.
+    constexpr std::uintmax_t mostBytes = 256 * kibibyte;
+
+    const std::string text = readFile(file, mostBytes);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed)
         throw LoadError("not an XML property list (" + std::string(parsed.description()) + " at byte " +
                         std::to_string(parsed.offset) + ")");

@@ -1,5 +1,6 @@
 #include "engine/Rig.h"
 
+#include "engine/Files.h"
 #include "engine/Runtime.h"
 
 #include <glm/vector_relational.hpp>
@@ -7,10 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <sstream>
-#include <string_view>
 
 namespace engine
 {
@@ -150,7 +149,10 @@ Atlas Atlas::read(const std::filesystem::path& file)
     // A region lies on a picture, and no picture is larger than this.
     constexpr int longestSide = Image::longestSide / pixelsPerPoint;
 
-    std::ifstream text(file);
+    // The game's atlas is 296 bytes: one of 64 KiB would have two thousand regions.
+    constexpr std::uintmax_t mostBytes = 64 * kibibyte;
+
+    std::istringstream text(readFile(file, mostBytes));
     std::string line;
     std::getline(text, line);
     const std::string pageName = line;
@@ -184,17 +186,10 @@ Atlas Atlas::read(const std::filesystem::path& file)
 
 Rig Rig::read(const std::filesystem::path& file, const Atlas& atlas)
 {
-    Json json;
-    try
-    {
-        json = Json::parse(std::ifstream(file));
-    }
-    catch (const Json::parse_error& error)
-    {
-        // Its message starts with the library's own code, which means nothing to whoever mends the file.
-        const std::string_view message = error.what();
-        throw LoadError("JSON " + std::string(message.substr(message.find("] ") + 2)));
-    }
+    // The game's skeleton is 5.4 KB. One of 1 MiB takes up to 40 MB and a tenth of a second to parse.
+    constexpr std::uintmax_t mostBytes = 1024 * kibibyte;
+
+    const Json json = readJson(file, mostBytes);
     const Fields whole(json, "the skeleton");
     Rig rig;
     Numbering bones;

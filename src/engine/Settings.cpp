@@ -1,31 +1,36 @@
 #include "engine/Settings.h"
 
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
-#include <stdexcept>
 
 namespace engine
 {
 Settings::Settings(std::filesystem::path path) : file(std::move(path))
 {
+    // The game's own file is 17 bytes, and each flush writes the file whole.
+    constexpr std::uintmax_t mostBytes = 4 * kibibyte;
+
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status))
+    if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found)
         return;
     try
     {
-        // Opening a named pipe or a device could wait for ever, so only a plain file is read.
-        if (!std::filesystem::is_regular_file(status))
-            throw std::runtime_error("not a file");
-        flags = nlohmann::json::parse(std::ifstream(file)).get<decltype(flags)>();
+        const nlohmann::json json = readJson(file, mostBytes);
+        if (!json.is_object() || !std::ranges::all_of(json, &nlohmann::json::is_boolean))
+            throw LoadError("it needs to hold flags, each true or false");
+        flags = json.get<decltype(flags)>();
     }
-    catch (const std::exception&)
+    catch (const std::exception& problem)
     {
-        logProblem("Cannot read " + file.string() + ", so the default settings are used");
+        logProblem(
+            printable("Cannot read " + file.string() + ": " + problem.what() + ", so the default settings are used"));
     }
 }
 
@@ -45,7 +50,7 @@ void Settings::flush()
         std::filesystem::rename(draft, file, error);
     if (!out || error)
     {
-        logProblem("Cannot write " + file.string() + ", so the settings are not saved");
+        logProblem(printable("Cannot write " + file.string() + ", so the settings are not saved"));
         std::filesystem::remove(draft, error);
         file.clear();
     }

@@ -14,6 +14,7 @@ from pathlib import Path
 BUILD = Path(os.environ.get("JOLLY_BUILD", Path(__file__).resolve().parents[2] / "build"))
 PROGRAM = BUILD / "jolly-kitchen"
 PATIENCE = 120  # seconds; only a failing test waits so long
+TAIL = 20  # lines kept of what Xvfb said, if it fails
 
 
 class Sandbox(unittest.TestCase):
@@ -33,6 +34,18 @@ class Sandbox(unittest.TestCase):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.home, **options))
         self.addCleanup(process.terminate)
         return process
+
+    def start_display(self):
+        """Starts Xvfb on a free display. One that can listen on none tries all 59,536, with lines about each."""
+        said = self.enterContext(tempfile.TemporaryFile())
+        xvfb = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "568x568x24", "-noreset",
+                          stdout=subprocess.PIPE, stderr=said)
+        number = xvfb.stdout.readline().strip()
+        if not number.isdigit():
+            said.seek(max(0, said.seek(0, os.SEEK_END) - 100 * TAIL))
+            tail = said.read().decode(errors="replace").splitlines()[-TAIL:]
+            self.fail("Xvfb gave no display. The end of what it said:\n" + "\n".join(tail))
+        self.environment["DISPLAY"] = f":{int(number)}"
 
 
 class Starting(Sandbox):
@@ -58,6 +71,28 @@ class Starting(Sandbox):
                 done = self.run_program(*command, check=False, text=True)
                 self.assertEqual(done.returncode, status)
                 self.assertIn(f"jolly-kitchen: {message}", done.stderr)
+
+
+class Display(Sandbox):
+    def test_a_display_that_cannot_start_shows_only_the_end_of_what_it_said(self):
+        fake = self.home / "fake" / "Xvfb"
+        fake.parent.mkdir()
+        fake.write_text("#!/bin/sh\nseq 100000 >&2\necho 'Cannot establish any listening sockets' >&2\nexit 1\n")
+        fake.chmod(0o755)
+        self.environment["PATH"] = f"{fake.parent}:{self.environment['PATH']}"
+        with tempfile.TemporaryFile() as passed_through:
+            kept = os.dup(2)
+            os.dup2(passed_through.fileno(), 2)
+            try:
+                with self.assertRaises(AssertionError) as failure:
+                    self.start_display()
+            finally:
+                os.dup2(kept, 2)
+                os.close(kept)
+            self.assertEqual(passed_through.seek(0, os.SEEK_END), 0)
+        message = str(failure.exception).splitlines()
+        self.assertEqual(message[-2:], ["100000", "Cannot establish any listening sockets"])
+        self.assertLessEqual(len(message), TAIL + 1)
 
 
 class Installed(Sandbox):
@@ -148,8 +183,7 @@ class RealWindow(Sandbox):
         play_button = self.rehearse()
         self.run_program("cmake", "--install", BUILD, "--prefix", self.home / "installed")
         tree = (self.home / "installed").rename(self.home / "moved elsewhere")
-        xvfb = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "568x568x24", "-noreset", stdout=subprocess.PIPE)
-        self.environment["DISPLAY"] = f":{int(xvfb.stdout.readline())}"
+        self.start_display()
 
         self.game = self.start(tree / "bin" / "jolly-kitchen")
         self.addCleanup(self.game.kill)

@@ -178,5 +178,14 @@ TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)
             EXPECT_TRUE(litBox().isEmpty());
         });
 }
+
+TEST_F(AssetsTest, APictureThatIsALinkToItselfSaysSo)
+{
+    std::filesystem::create_symlink("loop.png", folder / "loop.png");
+    expectOneComplaint("loop.png: a symbolic link that leads round in a circle", [&] {
+        scene().addChild(std::make_unique<Sprite>("loop.png")).setPosition(centre);
+        EXPECT_TRUE(litBox().isEmpty());
+    });
+}
 } // namespace
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 #include <glm/gtc/epsilon.hpp>
+#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,18 @@ testing::AssertionResult within(float tolerance, Vector actual, Vector expected)
     if (glm::all(glm::epsilonEqual(actual, expected, tolerance)))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it is " << testing::PrintToString(actual);
+}
+
+/// Whether the text is valid UTF-8, as the C library's converter judges it.
+bool isUtf8(std::string text)
+{
+    const std::unique_ptr<void, int (*)(iconv_t)> converter(iconv_open("UTF-8", "UTF-8"), iconv_close);
+    std::string converted(text.size(), ' ');
+    char* in = text.data();
+    char* out = converted.data();
+    std::size_t inLeft = text.size();
+    std::size_t outLeft = converted.size();
+    return iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
 }
 } // namespace
 
@@ -149,5 +162,6 @@ void Fixture::expectOneComplaint(const std::string& subject, const std::function
     EXPECT_TRUE(std::ranges::count(said, '\n') == 1 && said.find(subject) != std::string::npos)
         << "expected one line about " << subject << ", but stderr has:\n"
         << said;
+    EXPECT_TRUE(isUtf8(said)) << "a line of the log is not text: " << testing::PrintToString(said);
 }
 } // namespace engine

@@ -103,6 +103,8 @@ TEST_F(ParticleSystemTest, ABadFileIsReportedOnceWithWhyAndGivesNoEffect)
     std::string crowd;
     for (int part = 0; part < 200; ++part)
         crowd += emitter({{"rate", "26"}, {"life", "1"}}); // each far within the cap, but not all of them together
+    std::string padded = "<plist>" + emitter() + "</plist>";
+    padded.resize(256 * 1024 + 1, ' '); // a good effect, but longer than any could need
     const std::map<std::string, std::pair<std::string, std::string>> files{
         {"noise.plist", {noise, "not an XML property list"}},
         {"unclosed.plist", {"<plist><dict><key>rate</plist>", "not an XML property list"}},
@@ -112,7 +114,14 @@ TEST_F(ParticleSystemTest, ABadFileIsReportedOnceWithWhyAndGivesNoEffect)
         {"pictureless.plist", {"<plist>" + emitter({{"pictures", ""}}) + "</plist>", "'pictures' is missing"}},
         {"wordy.plist", {"<plist>" + emitter({{"speed", "fast"}}) + "</plist>", "'speed' needs a number"}},
         {"still.plist", {"<plist>" + emitter({{"rate", "0"}}) + "</plist>", "'rate' or 'life'"}},
-        {"flood.plist", {"<plist>" + emitter({{"rate", "1e9"}}) + "</plist>", "more than 5000 particles"}},
+        {"flood.plist", {"<plist>" + emitter({{"rate", "1e4"}}) + "</plist>", "more than 5000 particles"}},
+        {"vast.plist", {"<plist>" + emitter({{"size", "1e30"}}) + "</plist>", "'size' needs a number from 0 to 1000"}},
+        {"wide.plist",
+         {"<plist>" + emitter({{"size", "990"}, {"sizeSpread", "20"}}) + "</plist>",
+          "'sizeSpread' needs to keep 'size' from 0 to 1000"}},
+        {"fast.plist", {"<plist>" + emitter({{"speed", "1e30"}}) + "</plist>", "'speed' needs a number from -10000"}},
+        {"heavy.plist", {"<plist>" + emitter({{"gravity", "-1e30"}}) + "</plist>", "'gravity' needs a number"}},
+        {"padded.plist", {padded, "262145 bytes, more than the 262144 that it may have"}},
         {"crowd.plist", {"<plist><array>" + crowd + "</array></plist>", "more than 5000 particles"}},
         {"colour.plist", {"<plist>" + emitter({{"colours", "red"}}) + "</plist>", "'red' is not a colour"}}};
     const auto expectRefused = [](const std::string& name, const std::string& reason) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <map>
 
 namespace engine
 {
@@ -45,13 +46,24 @@ TEST_F(SettingsTest, TheFileIsReplacedWholeAndNeverWrittenInto)
     EXPECT_EQ(filesInFolder(), 2);
 }
 
-TEST_F(SettingsTest, ADamagedStoreGivesTheDefaultsAndIsMendedByTheNextFlush)
+TEST_F(SettingsTest, ADamagedStoreGivesTheDefaultsWithWhyAndIsMendedByTheNextFlush)
 {
-    for (const char* content : {"", R"({"on": tr)", R"({"on": true, "x": "yes"})", "[true]", "null", "\xff\xfe\n\n"})
+    const std::string flags = "it needs to hold flags, each true or false";
+    std::string padded = R"({"on": true})";
+    padded.resize(4097, ' '); // as good as it is long: it would be written whole at every flush
+    for (const auto& [content, reason] :
+         std::map<std::string, std::string>{{"", "JSON parse error at line 1, column 1"},
+                                            {R"({"on": tr)", "JSON parse error at line 1, column 10"},
+                                            {"\xff\xfe\n\n", "JSON parse error at line 1, column 1"},
+                                            {"[1e999]", "JSON number overflow"},
+                                            {R"({"on": true, "x": "yes"})", flags},
+                                            {"[true]", flags},
+                                            {"null", flags},
+                                            {padded, "4097 bytes, more than the 4096 that it may have"}})
     {
-        SCOPED_TRACE(content);
+        SCOPED_TRACE(content.substr(0, 30));
         write("store.json", content);
-        expectOneComplaint("store.json", [&] {
+        expectOneComplaint("store.json: " + reason, [&] {
             Settings settings(store);
             EXPECT_FALSE(settings.get("on"));
             settings.set("on", true);
@@ -61,11 +73,11 @@ TEST_F(SettingsTest, ADamagedStoreGivesTheDefaultsAndIsMendedByTheNextFlush)
     }
 }
 
-TEST_F(SettingsTest, AStoreThatIsNoPlainFileGivesTheDefaultsWithoutWaitingOnIt)
+TEST_F(SettingsTest, AStoreThatIsNoPlainFileGivesTheDefaultsWithWhyWithoutWaitingOnIt)
 {
     // A named pipe that nobody writes to would hold the game at its start for ever.
     ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
-    expectOneComplaint("store.json", [&] {
+    expectOneComplaint("store.json: not a plain file", [&] {
         auto reading = std::async(std::launch::async, [&] { return Settings(store).get("on"); });
         if (reading.wait_for(20s) == std::future_status::timeout)
         {
@@ -74,6 +86,14 @@ TEST_F(SettingsTest, AStoreThatIsNoPlainFileGivesTheDefaultsWithoutWaitingOnIt)
         }
         EXPECT_FALSE(reading.get());
     });
+
+    std::filesystem::remove(store);
+    std::filesystem::create_directory(store);
+    expectOneComplaint("store.json: a folder, not a file", [&] { EXPECT_FALSE(Settings(store).get("on")); });
+    std::filesystem::remove(store);
+    std::filesystem::create_symlink(store, store);
+    expectOneComplaint("store.json: a symbolic link that leads round in a circle",
+                       [&] { EXPECT_FALSE(Settings(store).get("on")); });
 }
 
 TEST_F(SettingsTest, AnUnwritableStoreIsReportedOnceAndTheFlagsLastForThisGame)

@@ -2,6 +2,9 @@
 
 #include "Fixture.h"
 
+#include <algorithm>
+#include <random>
+
 namespace engine
 {
 namespace
@@ -90,6 +93,10 @@ TEST_F(SkeletonTest, ABadSkeletonIsReportedWithTheKeyAndDrawsNothing)
         {"syntax.json", {"]", "\n", "JSON parse error at line 4, column 10"}},
         {"type.json", {"-10", "\"low\"", "'y' of bone 'body' needs a number from -10000 to 10000"}},
         {"far.json", {R"("x": 10)", R"("x": 1e308)", "'x' of bone 'arm' needs a number"}},
+        {"beyond.json", {R"("x": 10)", R"("x": 1e309)", "JSON number overflow parsing '1e309'"}},
+        {"padded.json",
+         {"}\n}", "}\n}" + std::string(1 << 20, ' '),
+          std::to_string(puppet.size() + (1 << 20)) + " bytes, more than the 1048576 that it may have"}},
         {"unnamed.json", {R"("name": "arm")", R"("name": 2)", "'name' of a bone needs to be text"}},
         {"own-parent.json", {R"("parent": "body")", R"("parent": "arm")", "'parent' of bone 'arm' is 'arm'"}},
         {"region.json", {"topRight", "nowhere", "'region' of part 'hand' is 'nowhere', which is not defined"}},
@@ -109,17 +116,24 @@ TEST_F(SkeletonTest, ABadSkeletonIsReportedWithTheKeyAndDrawsNothing)
 
 TEST_F(SkeletonTest, ABadAtlasIsReportedAndDrawsNothing)
 {
-    const std::map<std::string, std::string> atlases{{"empty.atlas", ""},
-                                                     {"short.atlas", "page.png\ntopRight 10 0\n"},
-                                                     {"vast.atlas", "page.png\ntopRight 10 0 1e30 10\n"},
-                                                     {"beyond.atlas", "page.png\ntopRight 2040 0 10 10\n"},
-                                                     {"negative.atlas", "page.png\ntopRight 10 0 -10 10\n"}};
+    const std::string numbers = "region 'topRight' needs four numbers";
+    std::string padded = read("good.atlas");
+    padded.resize(64 * 1024 + 1, '\n');
+    std::string noise(2000, ' ');
+    std::ranges::generate(noise, std::mt19937(7));
+    const std::map<std::string, std::pair<std::string, std::string>> atlases{
+        {"empty.atlas", {"", "it lists no region"}},
+        {"short.atlas", {"page.png\ntopRight 10 0\n", numbers}},
+        {"vast.atlas", {"page.png\ntopRight 10 0 1e30 10\n", numbers}},
+        {"beyond.atlas", {"page.png\ntopRight 2040 0 10 10\n", numbers}},
+        {"negative.atlas", {"page.png\ntopRight 10 0 -10 10\n", numbers}},
+        {"padded.atlas", {padded, "65537 bytes, more than the 65536 that it may have"}},
+        {"noise.atlas", {noise, "region '"}}}; // and the line that quotes it is still text
     expectNothingBut("missing.atlas: no such file", "good.json", "missing.atlas");
-    for (const auto& [name, text] : atlases)
+    for (const auto& [name, atlas] : atlases)
     {
-        write(name, text);
-        const char* reason = text.empty() ? "it lists no region" : "region 'topRight' needs four numbers";
-        expectNothingBut(name + ": " + reason, "good.json", name);
+        write(name, atlas.first);
+        expectNothingBut(name + ": " + atlas.second, "good.json", name);
     }
 
     write("pageless.atlas", "lost.png\ntopRight 10 0 10 10\n");

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+// Files that anyone could have changed are read warily. Each of these throws LoadError, which says why in a few words.
+
+constexpr std::uintmax_t kibibyte = 1024;
+
+/// Refuses all but a plain file: opening a named pipe or a device could wait for ever.
+void requirePlainFile(const std::filesystem::path& file);
+
+/// The whole of a plain file. One longer than `mostBytes` is refused before it is read, since reading and parsing it
+/// could take the game a minute and gigabytes.
+std::string readFile(const std::filesystem::path& file, std::uintmax_t mostBytes);
+
+/// As readFile(), parsed.
+nlohmann::json readJson(const std::filesystem::path& file, std::uintmax_t mostBytes);
+
+/// The text with each byte that is not valid UTF-8, and each control character, replaced by U+FFFD, so that what a
+/// damaged file holds can be quoted in one readable line.
+std::string printable(std::string_view text);
+} // namespace engine
