@@ -5,6 +5,16 @@
 
 namespace engine
 {
+namespace
+{
+/// Every asset lies in the folder itself. A name that a damaged atlas or effect gives could otherwise reach any file.
+bool isFileName(std::string_view name)
+{
+    const std::filesystem::path path(name);
+    return path == path.filename() && name != "." && name != ".." && !name.empty();
+}
+} // namespace
+
 bool Assets::attempt(std::string_view name, const std::function<void(const std::filesystem::path&)>& load)
 {
     if (const std::scoped_lock lock(failing); failures.contains(name))
@@ -12,6 +22,8 @@ bool Assets::attempt(std::string_view name, const std::function<void(const std::
     const std::filesystem::path file = folder / name;
     try
     {
+        if (!isFileName(name))
+            throw LoadError("not the name of a file in the asset folder");
         requirePlainFile(file);
         load(file);
         return true;

@@ -138,6 +138,15 @@ TEST_F(SkeletonTest, ABadAtlasIsReportedAndDrawsNothing)
 
     write("pageless.atlas", "lost.png\ntopRight 10 0 10 10\n");
     expectNothingBut("lost.png", "good.json", "pageless.atlas");
+
+    // The page is there, but an atlas may only name a file of the asset folder.
+    const std::map<std::string, std::string> astray{{"outside.atlas", "../" + folder.filename().string() + "/page.png"},
+                                                    {"absolute.atlas", (folder / "page.png").string()}};
+    for (const auto& [name, page] : astray)
+    {
+        write(name, page + "\ntopRight 10 0 10 10\n");
+        expectNothingBut(page + ": not the name of a file in the asset folder", "good.json", name);
+    }
 }
 } // namespace
 } // namespace engine
