@@ -1,5 +1,5 @@
 #include "dishes/stations/DoughStation.h"
-#include "dishes/stations/StationPlay.h"
+#include "dishes/doughnut/DoughnutPlay.h"
 #include "kit/PlainDish.h"
 
 using namespace support;
@@ -89,4 +89,43 @@ TEST(DoughMixer, CountsOnlyStrokesInTheBowl)
         cook.move({600, ++strokes % 2 == 0 ? 360 : 260});
     EXPECT_EQ(strokes, 179);
     EXPECT_FALSE(cook.sees("salt1.png"));
+}
+
+TEST(RollingTable, APinTakenAsItComesInBringsNoHandToRollWith)
+{
+    struct Case
+    {
+        const char* dish;
+        void (*mix)(Cook&);
+        const char* mixed;
+        const char* lump;
+    };
+    const Case cases[] = {{"pizza",
+                           [](Cook& cook) {
+                               cook.choose(dishes::pizza);
+                               pourDoughIngredients(cook);
+                               mixDough(cook);
+                           },
+                           "Pan_Mix_7.png", "Flour_mix_1.png"},
+                          {"doughnut",
+                           [](Cook& cook) {
+                               startDoughnutDough(cook);
+                               cook.tapHinted("MilkBottol_1.png");
+                               cook.waitForStep(dough::AwaitWhisk);
+                               mixDough(cook);
+                           },
+                           "eggMix7.png", "Flour_Rolling1.png"}};
+    for (const auto& [dish, mix, mixed, lump] : cases)
+    {
+        Cook cook;
+        mix(cook);
+        cook.wait(3.8s);
+        cook.tapHinted(mixed);
+        cook.followHand(cook.stepChanges());
+        cook.snatch("Rolling.png");
+        cook.wait(3s);
+        EXPECT_FALSE(cook.sees("Hand.png")) << dish << ": the child is rolling already";
+        cook.rub(cook.boxOf(lump), cook.stepChanges());
+        EXPECT_EQ(cook.step(), dough::Rolled) << dish;
+    }
 }
