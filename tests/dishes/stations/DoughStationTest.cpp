@@ -1,6 +1,9 @@
 #include "dishes/stations/DoughStation.h"
 #include "dishes/doughnut/DoughnutPlay.h"
 #include "kit/PlainDish.h"
+#include "support/Camera.h"
+
+#include <glm/geometric.hpp>
 
 using namespace support;
 
@@ -16,6 +19,29 @@ private:
     void TouchOnSprite() override { station.tap(); }
     void CompleteedTask() override { returnControl(); }
 };
+
+/// How many pixels of the whisk are drawn over the bowl's front, which is its near rim and its wall.
+int whiskOverFront(const Cook& cook, std::string_view front)
+{
+    const auto drawnWithout = [&](std::initializer_list<std::string_view> pictures) {
+        engine::DrawList quads = cook.frame();
+        std::erase_if(quads, [&](const engine::Quad& quad) {
+            return std::ranges::find(pictures, quad.texture->name) != pictures.end();
+        });
+        return camera().capture(quads, cook.window());
+    };
+    const engine::Image all = drawnWithout({});
+    const engine::Image noWhisk = drawnWithout({"Mix_Tool.png", "Mix_Tool1.png"});
+    const engine::Image noFront = drawnWithout({"Mix_Tool.png", "Mix_Tool1.png", front});
+    const auto differ = [](engine::Colour a, engine::Colour b) {
+        return glm::distance(glm::vec3(a), glm::vec3(b)) > 30;
+    };
+    int over = 0;
+    for (int row = 0; row < all.size.y; ++row)
+        for (int x = 0; x < all.size.x; ++x)
+            over += differ(all.at(x, row), noWhisk.at(x, row)) && differ(noWhisk.at(x, row), noFront.at(x, row));
+    return over;
+}
 
 using DoughStationPlay = OnEveryWindow;
 } // namespace
@@ -127,5 +153,46 @@ TEST(RollingTable, APinTakenAsItComesInBringsNoHandToRollWith)
         EXPECT_FALSE(cook.sees("Hand.png")) << dish << ": the child is rolling already";
         cook.rub(cook.boxOf(lump), cook.stepChanges());
         EXPECT_EQ(cook.step(), dough::Rolled) << dish;
+    }
+}
+
+TEST(DoughMixer, DrawsTheWhiskInTheBowlWhereverTheFingerIs)
+{
+    struct Case
+    {
+        const char* dish;
+        Vec2 window;
+        void (*pour)(Cook&);
+        const char* front;
+    };
+    const auto pourPizza = [](Cook& cook) {
+        cook.open("PizzaScreen");
+        pourDoughIngredients(cook);
+    };
+    const auto pourDoughnut = [](Cook& cook) {
+        startDoughnutDough(cook);
+        cook.tapHinted("MilkBottol_1.png");
+        cook.waitForStep(dough::AwaitWhisk);
+    };
+    // Low in the bowl, where strokes count with the whisk's head over the wall, and well outside it.
+    const Vec2 fingers[] = {{568, 255}, {568, 237}, {460, 280}, {680, 310}, {568, 150}, {950, 280}, {568, 600}};
+    for (const auto& [dish, window, pour, front] : {Case{"pizza", {1136, 640}, pourPizza, "Pan_Mix1.png"},
+                                                    Case{"doughnut", {2048, 1536}, pourDoughnut, "Big_Bowl1_2.png"}})
+    {
+        Cook cook(window);
+        pour(cook);
+        cook.tapHinted("Mix_Tool.png");
+        for (const Vec2 design : fingers)
+        {
+            const Vec2 finger = cook.at(design.x, design.y);
+            cook.down(finger);
+            for (int wiggle = 0; wiggle < 12; ++wiggle)
+                cook.move(finger + Vec2(wiggle % 2, 0));
+            cook.look("whisk");
+            EXPECT_LT(whiskOverFront(cook, front), 50)
+                << dish << " with the finger at " << design.x << ", " << design.y;
+            cook.up();
+        }
+        EXPECT_EQ(cook.step(), dough::Mixing);
     }
 }
