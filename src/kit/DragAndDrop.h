@@ -27,7 +27,7 @@ struct DragAndDrop
 };
 
 /// Brings something that the finger has just taken to where the finger carries it without a jump: from where it
-/// lay, it closes most of the gap at each move of the finger, which reads as a quick slide.
+/// lay, it closes part of the gap at each move of the finger and is there within a dozen moves: a quick slide.
 class Glide
 {
 public:

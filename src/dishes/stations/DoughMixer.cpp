@@ -68,7 +68,7 @@ bool DoughMixer::stir(Vec2 finger)
     const Head& head = inBowl ? stirring : lifted;
     if (mixTool.picture() != head.picture)
     {
-        intoBowl.take(mixTool); // lifted, the whisk stands higher in the bowl
+        intoBowl.take(mixTool); // lifted, it may stand higher in the bowl, and slides up there
         mixTool.setPicture(head.picture);
     }
     mixTool.setPosition(intoBowl.to(heldInBowl(finger, head.box)));
