@@ -33,6 +33,12 @@ class Glide
 public:
     /// It starts from where it lies now.
     void take(const Node& thing) { lying = thing.position(); }
+    /// From now on it is wherever the finger puts it.
+    void settle()
+    {
+        lying.reset();
+        gap = {};
+    }
 
     /// Where to draw it at this move, if the finger would put it at `carried`.
     [[nodiscard]] Vec2 to(Vec2 carried)

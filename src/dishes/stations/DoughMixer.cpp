@@ -68,7 +68,12 @@ bool DoughMixer::stir(Vec2 finger)
     const Head& head = inBowl ? stirring : lifted;
     if (mixTool.picture() != head.picture)
     {
-        intoBowl.take(mixTool); // lifted, it may stand higher in the bowl, and slides up there
+        // Lifted out of the batter, the whisk may have to stand higher in the bowl, and it does so at once lest its
+        // head hang over the rim. Back in the batter it may go lower, and sinks there.
+        if (inBowl)
+            intoBowl.take(mixTool);
+        else
+            intoBowl.settle();
         mixTool.setPicture(head.picture);
     }
     mixTool.setPosition(intoBowl.to(heldInBowl(finger, head.box)));

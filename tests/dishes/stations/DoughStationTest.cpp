@@ -3,6 +3,7 @@
 #include "kit/PlainDish.h"
 #include "support/Camera.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 using namespace support;
@@ -20,15 +21,19 @@ private:
     void CompleteedTask() override { returnControl(); }
 };
 
-/// How many pixels of the whisk are drawn over the bowl's front, which is its near rim and its wall.
+/// How many pixels of the whisk are drawn over the bowl's front, which is its near rim and its wall, in a picture of
+/// the window shrunk to half the design's width, which is quicker.
 int whiskOverFront(const Cook& cook, std::string_view front)
 {
+    const float shrink = 568 / cook.window().x;
     const auto drawnWithout = [&](std::initializer_list<std::string_view> pictures) {
         engine::DrawList quads = cook.frame();
         std::erase_if(quads, [&](const engine::Quad& quad) {
             return std::ranges::find(pictures, quad.texture->name) != pictures.end();
         });
-        return camera().capture(quads, cook.window());
+        for (engine::Quad& quad : quads)
+            quad.shape = engine::placement({0, 0}, 0, Vec2(shrink)) * quad.shape;
+        return camera().capture(quads, glm::floor(cook.window() * shrink));
     };
     const engine::Image all = drawnWithout({});
     const engine::Image noWhisk = drawnWithout({"Mix_Tool.png", "Mix_Tool1.png"});
@@ -182,6 +187,12 @@ TEST(DoughMixer, DrawsTheWhiskInTheBowlWhereverTheFingerIs)
         Cook cook(window);
         pour(cook);
         cook.tapHinted("Mix_Tool.png");
+        std::vector<Vec2> handsWay; // from the whisk to the bowl and back, where strokes begin and stop counting
+        for (int frame = 0; frame < 100; ++frame, cook.wait(1s / 60.0))
+            handsWay.emplace_back(cook.boxOf("Hand.png").max.x, cook.boxOf("Hand.png").centre().y);
+
+        // A few stray pixels of its edge at the most.
+        constexpr int fewPixels = 12;
         for (const Vec2 design : fingers)
         {
             const Vec2 finger = cook.at(design.x, design.y);
@@ -189,9 +200,15 @@ TEST(DoughMixer, DrawsTheWhiskInTheBowlWhereverTheFingerIs)
             for (int wiggle = 0; wiggle < 12; ++wiggle)
                 cook.move(finger + Vec2(wiggle % 2, 0));
             cook.look("whisk");
-            EXPECT_LT(whiskOverFront(cook, front), 50)
+            EXPECT_LT(whiskOverFront(cook, front), fewPixels)
                 << dish << " with the finger at " << design.x << ", " << design.y;
             cook.up();
+        }
+        cook.down(handsWay.front());
+        for (const Vec2 finger : handsWay)
+        {
+            cook.move(finger);
+            EXPECT_LT(whiskOverFront(cook, front), fewPixels) << dish << " following the hand at " << finger.x;
         }
         EXPECT_EQ(cook.step(), dough::Mixing);
     }
