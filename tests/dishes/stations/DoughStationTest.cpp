@@ -48,6 +48,20 @@ int whiskOverFront(const Cook& cook, std::string_view front)
     return over;
 }
 
+/// The two bowls: from the start of the dish until the whisk waits.
+void pourPizzaDough(Cook& cook)
+{
+    cook.choose(dishes::pizza);
+    pourDoughIngredients(cook);
+}
+
+void pourDoughnutDough(Cook& cook)
+{
+    startDoughnutDough(cook);
+    cook.tapHinted("MilkBottol_1.png");
+    cook.waitForStep(dough::AwaitWhisk);
+}
+
 using DoughStationPlay = OnEveryWindow;
 } // namespace
 
@@ -127,29 +141,17 @@ TEST(RollingTable, APinTakenAsItComesInBringsNoHandToRollWith)
     struct Case
     {
         const char* dish;
-        void (*mix)(Cook&);
+        void (*pour)(Cook&);
         const char* mixed;
         const char* lump;
     };
-    const Case cases[] = {{"pizza",
-                           [](Cook& cook) {
-                               cook.choose(dishes::pizza);
-                               pourDoughIngredients(cook);
-                               mixDough(cook);
-                           },
-                           "Pan_Mix_7.png", "Flour_mix_1.png"},
-                          {"doughnut",
-                           [](Cook& cook) {
-                               startDoughnutDough(cook);
-                               cook.tapHinted("MilkBottol_1.png");
-                               cook.waitForStep(dough::AwaitWhisk);
-                               mixDough(cook);
-                           },
-                           "eggMix7.png", "Flour_Rolling1.png"}};
-    for (const auto& [dish, mix, mixed, lump] : cases)
+    for (const auto& [dish, pour, mixed, lump] :
+         {Case{"pizza", pourPizzaDough, "Pan_Mix_7.png", "Flour_mix_1.png"},
+          Case{"doughnut", pourDoughnutDough, "eggMix7.png", "Flour_Rolling1.png"}})
     {
         Cook cook;
-        mix(cook);
+        pour(cook);
+        mixDough(cook);
         cook.wait(3.8s);
         cook.tapHinted(mixed);
         cook.followHand(cook.stepChanges());
@@ -170,19 +172,11 @@ TEST(DoughMixer, DrawsTheWhiskInTheBowlWhereverTheFingerIs)
         void (*pour)(Cook&);
         const char* front;
     };
-    const auto pourPizza = [](Cook& cook) {
-        cook.open("PizzaScreen");
-        pourDoughIngredients(cook);
-    };
-    const auto pourDoughnut = [](Cook& cook) {
-        startDoughnutDough(cook);
-        cook.tapHinted("MilkBottol_1.png");
-        cook.waitForStep(dough::AwaitWhisk);
-    };
     // Low in the bowl, where strokes count with the whisk's head over the wall, and well outside it.
     const Vec2 fingers[] = {{568, 255}, {568, 237}, {460, 280}, {680, 310}, {568, 150}, {950, 280}, {568, 600}};
-    for (const auto& [dish, window, pour, front] : {Case{"pizza", {1136, 640}, pourPizza, "Pan_Mix1.png"},
-                                                    Case{"doughnut", {2048, 1536}, pourDoughnut, "Big_Bowl1_2.png"}})
+    for (const auto& [dish, window, pour, front] :
+         {Case{"pizza", {1136, 640}, pourPizzaDough, "Pan_Mix1.png"},
+          Case{"doughnut", {2048, 1536}, pourDoughnutDough, "Big_Bowl1_2.png"}})
     {
         Cook cook(window);
         pour(cook);
