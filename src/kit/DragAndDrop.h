@@ -2,6 +2,11 @@
 
 #include "kit/HintHand.h"
 
+#include <glm/geometric.hpp>
+
+#include <optional>
+#include <utility>
+
 /// Something that the finger carries to a target. Nothing is picked up or let go: the item jumps to wherever the
 /// finger moves, which is kinder to small hands, and it has arrived as soon as two boxes meet.
 struct DragAndDrop
@@ -19,6 +24,38 @@ struct DragAndDrop
         item.setPosition(finger + itemOffset);
         return probe.meets(target);
     }
+};
+
+/// Brings something that the finger has just taken to where the finger carries it without a jump: from where it
+/// lay, it closes part of the gap at each move of the finger and is there within a dozen moves: a quick slide.
+class Glide
+{
+public:
+    /// It starts from where it lies now.
+    void take(const Node& thing) { lying = thing.position(); }
+    /// From now on it is wherever the finger puts it.
+    void settle()
+    {
+        lying.reset();
+        gap = {};
+    }
+
+    /// Where to draw it at this move, if the finger would put it at `carried`.
+    [[nodiscard]] Vec2 to(Vec2 carried)
+    {
+        if (lying)
+            gap = *std::exchange(lying, std::nullopt) - carried;
+        gap *= keptShare;
+        if (glm::length(gap) < 0.5f)
+            gap = {};
+        return carried + gap;
+    }
+
+private:
+    static constexpr float keptShare = 0.7f;
+
+    std::optional<Vec2> lying;
+    Vec2 gap{};
 };
 
 /// Measures stirring and rolling in moves of the finger, however short, while the tool is on the food.

@@ -79,7 +79,8 @@ bool CakeScreen::tapOven()
 void CakeScreen::leaveOven()
 {
     playStep(ChoosingCream);
-    pan.both.setZ(1); // the oven slides away in front of the baked cake
-    oven.leave({1500, 380}, 1.5s).then(coverUp());
+    // The baked cake stands on the oven's open door as the oven leaves. Put behind the oven at once, it would vanish
+    // into it and come out again as the oven slid away, so it goes back only once the oven has gone.
+    oven.leave({1500, 380}, 1.5s).then([this] { pan.both.setZ(1); }, coverUp());
 }
 } // namespace cake

@@ -172,6 +172,7 @@ private:
     Sprite& spatula = add({.picture = "Use_tool1.png", .at = at(1500, 314), .scale = 0.75, .z = 3});
     Sprite& servingDish = add({.picture = "New_hotdog_Dish.png", .at = at(1450, 195), .scale = 1.1});
     std::array<Clump, 3> clumps = makeClumps();
+    Glide ontoBlade; ///< the clump that the spatula has just reached, from where it lay
     Bread bread = makeBread();
     std::vector<Topping> toppings = makeToppings();
     NextButton nextButton{*this, at(1095, 355)};

@@ -48,13 +48,16 @@ void HotDogScreen::chooseClump(Vec2 finger)
     if (met == clumps.end())
         return;
     met->sprite.setZ(clumpZ);
+    ontoBlade.take(met->sprite);
     step = CarryingClump1 + static_cast<int>(met - clumps.begin());
 }
 
 void HotDogScreen::carryClump(Vec2 finger)
 {
     Clump& clump = clumps.at(static_cast<std::size_t>(step - CarryingClump1));
-    if (!DragAndDrop{spatula, {}, clump.sprite, fit(-90, -38), dropTarget}.follow(finger))
+    spatula.setPosition(finger);
+    clump.sprite.setPosition(ontoBlade.to(finger + fit(-90, -38)));
+    if (!clump.sprite.meets(dropTarget))
         return;
     clump.served = true;
     clump.sprite.setPosition(clump.rest);

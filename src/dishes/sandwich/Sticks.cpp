@@ -98,12 +98,13 @@ bool Veg_Cutting::allSticksPlaced() const
     return sticks.stickSlots.back().kind != Stick::none;
 }
 
-/// Two of the places lie under the icons. The sticks are drawn over them, so a stick takes the taps on what is
-/// painted of it, and the rest of its box too once no icon has anywhere to send a stick.
+/// Two of the places lie under the icons. The sticks are drawn over them, so a stick that has landed takes the taps
+/// on what is painted of it, and the rest of its box too once no icon has anywhere to send a stick. A stick still
+/// flying leaves the icons to the child who taps them again and again.
 bool Veg_Cutting::tapStickIcon()
 {
     const auto icon = tappedAmong(sticks.stickIcons);
-    if (!icon || allSticksPlaced() || paintedStickTapped())
+    if (!icon || allSticksPlaced() || landedStickTapped())
         return false;
     hand.hide();
 
@@ -112,7 +113,8 @@ bool Veg_Cutting::tapStickIcon()
     stick.sprite.setPicture(numbered("stick", stick.kind));
     stick.sprite.setPosition(sticks.stickIcons[*icon]->position());
     stick.sprite.setScale(fit(0.65));
-    stick.sprite.animate().show().scaleTo(fit(), 1s).with().moveTo(byBread(stick.place), 1s).then([this] {
+    stick.sprite.animate().show().scaleTo(fit(), 1s).with().moveTo(byBread(stick.place), 1s).then([this, &stick] {
+        stick.landed = true;
         if (allSticksPlaced())
             pointAtDueStick();
         else
@@ -121,13 +123,24 @@ bool Veg_Cutting::tapStickIcon()
     return true;
 }
 
+/// Whether the finger is on what is painted of a stick that can still be pushed.
+bool Veg_Cutting::isPaintedUnderFinger(const Stick& stick) const
+{
+    return !stick.pushed && tapped(stick.sprite) && isOnStick(stick.sprite.toLocal(touchPoint));
+}
+
 /// The stick that is painted under the finger and can still be pushed, if there is one.
 Veg_Cutting::Stick* Veg_Cutting::paintedStickTapped()
 {
-    const auto stick = std::ranges::find_if(sticks.stickSlots, [this](const Stick& each) {
-        return !each.pushed && tapped(each.sprite) && isOnStick(each.sprite.toLocal(touchPoint));
-    });
+    const auto stick =
+        std::ranges::find_if(sticks.stickSlots, [this](const Stick& each) { return isPaintedUnderFinger(each); });
     return stick == sticks.stickSlots.end() ? nullptr : &*stick;
+}
+
+bool Veg_Cutting::landedStickTapped() const
+{
+    return std::ranges::any_of(sticks.stickSlots,
+                               [this](const Stick& each) { return each.landed && isPaintedUnderFinger(each); });
 }
 
 bool Veg_Cutting::tapStick()

@@ -30,6 +30,7 @@ private:
         Sprite& sprite;
         Vec2 place;
         int kind = none; ///< the number of the icon that filled this place
+        bool landed = false;
         bool pushed = false;
     };
 
@@ -68,7 +69,9 @@ private:
     [[nodiscard]] const Stick* dueStick() const;
     void pointAtDueStick();
     bool tapStickIcon();
+    [[nodiscard]] bool isPaintedUnderFinger(const Stick& stick) const;
     Stick* paintedStickTapped();
+    [[nodiscard]] bool landedStickTapped() const;
     bool tapStick();
     [[nodiscard]] bool allSticksPlaced() const;
 

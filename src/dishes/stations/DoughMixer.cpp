@@ -1,13 +1,43 @@
 #include "dishes/stations/DoughMixer.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 using namespace dough;
 
 namespace
 {
 constexpr int lastStroke = 180;
+
+/// The part of each picture of the whisk that must stay in the bowl, from the whisk's middle in design points: the
+/// froth about its head while it stirs, or the head itself when it is lifted.
+struct Head
+{
+    std::string_view picture;
+    Rect box;
+};
+constexpr Head stirring{"Mix_Tool1.png", {{-77, -84}, {23, -46}}};
+constexpr Head lifted{"Mix_Tool.png", {{-77, -129}, {0, -68}}};
+
+/// The mouth of both mixing bowls, just inside the rim, from the bowl's middle in design points.
+constexpr Vec2 mouthMiddle{0, 24};
+constexpr Vec2 mouthRadii{190, 84};
+
+/// The share of a move that brings a point into an ellipse, which the whole move is known to do.
+float shareToEnter(Vec2 point, Vec2 move, Vec2 middle, Vec2 radii)
+{
+    const Vec2 from = (point - middle) / radii;
+    const Vec2 step = move / radii;
+    const float outside = glm::dot(from, from) - 1;
+    if (outside <= 0)
+        return 0;
+    const float a = glm::dot(step, step);
+    const float b = 2 * glm::dot(from, step);
+    return (-b - std::sqrt(std::max(0.0f, b * b - 4 * a * outside))) / (2 * a);
 }
+} // namespace
 
 Timeline& DoughMixer::bringInWhisk(std::vector<MixingPhase> howItLooks, Seconds delay, Seconds time)
 {
@@ -27,6 +57,7 @@ bool DoughMixer::tap()
         return false;
     screen.step = Mixing;
     strokes.strokeCount = 1;
+    intoBowl.take(mixTool);
     mixTool.animate().rotateBy(1.5, 0.1s).rotateBy(-1.5, 0.1s).wait(0.1s).forever();
     return true;
 }
@@ -34,7 +65,18 @@ bool DoughMixer::tap()
 bool DoughMixer::stir(Vec2 finger)
 {
     const bool inBowl = strokes.stroke(whisk, finger);
-    mixTool.setPicture(inBowl ? "Mix_Tool1.png" : "Mix_Tool.png");
+    const Head& head = inBowl ? stirring : lifted;
+    if (mixTool.picture() != head.picture)
+    {
+        // Lifted out of the batter, the whisk may have to stand higher in the bowl, and it does so at once lest its
+        // head hang over the rim. Back in the batter it may go lower, and sinks there.
+        if (inBowl)
+            intoBowl.take(mixTool);
+        else
+            intoBowl.settle();
+        mixTool.setPicture(head.picture);
+    }
+    mixTool.setPosition(intoBowl.to(heldInBowl(finger, head.box)));
     if (!inBowl)
         return false;
 
@@ -44,6 +86,20 @@ bool DoughMixer::stir(Vec2 finger)
         return false;
     finish();
     return true;
+}
+
+/// Where the whisk is drawn: in the finger, unless that would take its head over the rim or the wall of the bowl. It
+/// then stays in the bowl, as near the finger as it can.
+Vec2 DoughMixer::heldInBowl(Vec2 finger, const Rect& head) const
+{
+    const Vec2 middle = station.panBack.position() + mouthMiddle * fit();
+    const Vec2 radii = mouthRadii * fit();
+    const Rect box{finger + head.min * fit(), finger + head.max * fit()};
+    const Vec2 move = middle - box.centre();
+    float share = 0;
+    for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)})
+        share = std::max(share, shareToEnter(corner, move, middle, radii));
+    return finger + move * share;
 }
 
 void DoughMixer::showPhase(const MixingPhase& phase)

@@ -76,6 +76,8 @@ void RollingTable::dropDough()
     if (pictures.landsInMiddle)
         dough.setPosition(at(middle));
     rollingPin.animate().moveTo(at(568, 530), 1.2s).then([this] {
+        if (screen.step != AwaitPin) // taken as it came in: the child needs no hand to roll
+            return;
         screen.step = Rolling;
         screen.hand.show({{545, 370}, {545, 525}, 0.8s});
     });

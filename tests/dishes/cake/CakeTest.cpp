@@ -53,7 +53,7 @@ void bake(Cook& cook, const char* raw, const char* baked)
     cook.waitUntil([&] { return cook.step() == ChoosingCream; }, "the oven leaving");
     cook.wait(0.7s);
     cook.look("oven-leaving");
-    EXPECT_TRUE(cook.isDrawnOver("Oven1.png", "Pan_OvenCake1.png")) << "the oven passes in front of the cake";
+    EXPECT_TRUE(cook.isDrawnOver("Pan_OvenCake1.png", "Oven1.png")) << "the oven slides away from behind the cake";
     cook.waitForStep(ChoosingCream);
     EXPECT_EQ(cook.music(), "MainSound.mp3");
 }
@@ -158,8 +158,12 @@ TEST(Cake, TheWhiskStirsWhereTheFingerIsNotWhereItWentDown)
     const Vec2 beside = cook.at(950, 120);
 
     cook.down(inBowl);
-    cook.move(beside);
-    EXPECT_THAT(cook.boxOf("Mix_Tool.png").centre(), IsNear(beside)) << "a finger that leaves the bowl takes the whisk";
+    for (int moves = 0; moves < 12; ++moves)
+        cook.move(beside + Vec2(static_cast<float>(moves % 2), 0));
+    const Rect whisk = cook.boxOf("Mix_Tool.png");
+    const Rect bowl = cook.boxOf("Big_Bowl1.png");
+    EXPECT_TRUE(bowl.contains(whisk.min) && whisk.centre().x > bowl.centre().x)
+        << "a finger that leaves the bowl keeps the whisk in it, on its own side";
     cook.up();
 
     // Many a child puts the finger down beside the bowl and only then reaches in.
@@ -168,6 +172,38 @@ TEST(Cake, TheWhiskStirsWhereTheFingerIsNotWhereItWentDown)
         cook.move(inBowl + Vec2(0, static_cast<float>(moves % 2) * 20));
     EXPECT_EQ(cook.step(), dough::Mixed);
     EXPECT_TRUE(cook.sees("Mix_Bowl_2_Strawberry4.png"));
+}
+
+TEST(Cake, TheBakedCakeStaysInFrontOfTheOvenAsTheOvenLeaves)
+{
+    for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
+    {
+        Cook cook(window);
+        makeCakeBatter(cook, "Strawberry_1.png");
+        fillCakePan(cook);
+        putCakeInOven(cook);
+        cook.tapHinted("Oven2.png");
+        int overlaps = 0;
+        int behind = 0;
+        for (int frame = 0; frame < 300 && !cook.sees("Lodding.png"); ++frame, cook.wait(1s / 60.0))
+        {
+            if (frame % 6 == 0)
+                cook.look("oven-leaving");
+            for (const char* oven : {"Oven1.png", "Oven4.png"})
+            {
+                if (!cook.sees(oven) || !cook.boxOf("Pan_OvenCake1.png").meets(cook.boxOf(oven)))
+                    continue;
+                ++overlaps;
+                behind += !cook.isDrawnOver("Pan_OvenCake1.png", oven) || !cook.isDrawnOver("Pan_OvenCake2.png", oven);
+            }
+        }
+        EXPECT_GT(overlaps, 60) << "from the door's opening until the oven has slid away from the cake";
+        EXPECT_EQ(behind, 0) << "times that the cake was drawn behind the oven or its door, where they overlap, on a "
+                             << window.x << " wide window";
+        cook.waitForStep(cake::ChoosingCream);
+        cook.wait(1s);
+        cook.look("stand");
+    }
 }
 
 TEST(Cake, ABowlTappedWhileItSlidesStillPoursOverThePan)

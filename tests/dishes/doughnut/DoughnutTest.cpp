@@ -215,7 +215,7 @@ TEST(Doughnut, TheDoughAndThePinTappedAsTheySlideInGoOnToTheirPlaces)
     cook.wait(1.5s);
     cook.look("pin-snatched");
     EXPECT_THAT(cook.boxOf("Rolling.png").centre(), IsNear(Vec2(568, 530)));
-    cook.followHand(cook.stepChanges());
+    cook.rub(cook.boxOf("Flour_Rolling1.png"), cook.stepChanges());
     cook.waitFor("Flour_Cut.png");
 }
 

@@ -162,6 +162,51 @@ TEST(HotDog, TheGarlicShrinksInItsBowlOnABigWindowToo)
     EXPECT_LT(inBowl->box.size().x, 0.6f * cook.boxOf(bowl).size().x);
 }
 
+TEST(HotDog, AClumpIsTakenWhereItLiesAndSlidesOntoTheBlade)
+{
+    for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
+    {
+        Cook cook(window);
+        oilPan(cook);
+        addOnion(cook);
+        fryOnion(cook);
+        addSpices(cook);
+        cook.tapHinted(spatula);
+        const float unit = std::min(window.x / 1136, window.y / 640);
+
+        // The blade reaches the leftmost clump from its left, in small moves.
+        std::vector<SpriteView> views = cook.seen();
+        std::erase_if(views, [](const SpriteView& view) { return view.picture != "Onion_8_4.png"; });
+        const Vec2 clump =
+            std::ranges::min(views, {}, [](const SpriteView& view) { return view.box.min.x; }).box.centre();
+        Vec2 finger = clump + Vec2(-20, 90) * unit;
+        cook.down(finger);
+        for (int moves = 0; cook.step() == ChoosingClump && moves < 100; ++moves)
+            cook.move(finger += Vec2(2, 0) * unit);
+        ASSERT_EQ(cook.step(), CarryingClump1);
+
+        const auto clumps = [&] {
+            std::vector<Vec2> middles;
+            for (const SpriteView& view : cook.seen())
+                if (view.picture == "Onion_8_4.png")
+                    middles.push_back(view.box.centre());
+            return middles;
+        };
+        std::vector<Vec2> before = clumps();
+        for (int moves = 0; moves < 20; ++moves)
+        {
+            cook.move(finger += Vec2(3, 0) * unit);
+            cook.look("clump-taken");
+            const std::vector<Vec2> after = clumps();
+            for (std::size_t i = 0; i < after.size(); ++i)
+                EXPECT_LT(glm::distance(after[i], before[i]), 40 * unit) << "a jump at move " << moves;
+            before = after;
+        }
+        EXPECT_THAT(cook.boxOf("Onion_8_4.png").centre(), IsNear(finger + Vec2(-90, -38) * unit)) << "on the blade";
+        cook.up();
+    }
+}
+
 TEST(HotDog, TheBunToastsOnlyOnTheGrill)
 {
     Cook cook;

@@ -269,6 +269,35 @@ TEST(Sandwich, AStickIsPushedByItsTopperEvenWhereThatCoversAnIcon)
     EXPECT_EQ(cook.count("stick1_Cut.png"), 2);
 }
 
+TEST(Sandwich, AStickStillFlyingLeavesTheIconsUnderItToSendMore)
+{
+    struct Case
+    {
+        Vec2 window;
+        const char* secondIcon;
+        Seconds after; ///< the first tap, when the first stick flies over the second icon
+        std::vector<std::string> sticks;
+    };
+    for (const auto& [window, secondIcon, after, sticks] :
+         {Case{{2048, 1536}, "Icon_stick1.png", 0.1s, {"stick1.png", "stick1.png"}},
+          Case{{1136, 640}, "Icon_stick2.png", 0.6s, {"stick1.png", "stick2.png"}}})
+    {
+        Cook cook(window);
+        reachSticks(cook);
+        cook.tap("Icon_stick1.png");
+        cook.wait(after);
+        cook.tapAt(cook.boxOf(secondIcon).centre());
+        cook.wait(1.1s);
+        cook.look("two-sticks-sent");
+        std::vector<std::string> shown;
+        for (const SpriteView& view : cook.seen())
+            if (view.picture.starts_with("stick"))
+                shown.push_back(view.picture);
+        std::ranges::sort(shown);
+        EXPECT_EQ(shown, sticks) << secondIcon << " on a window " << window.x << " wide";
+    }
+}
+
 TEST(Sandwich, AStickPushedInFlightEndsLikeAnyOther)
 {
     Cook cook;
