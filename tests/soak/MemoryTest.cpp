@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -52,7 +53,7 @@ void returnToTitle(Toddler& toddler)
 }
 } // namespace
 
-TEST(Memory, IsNoLargerAfterAHundredDishesThanAfterTwenty)
+TEST(Memory, IsNoLargerAfterAHundredDishesThanOnceSettled)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // With threads, software OpenGL holds on to up to 40 MB of freed pictures, depending on how busy the machine is.
@@ -70,6 +71,10 @@ TEST(Memory, IsNoLargerAfterAHundredDishesThanAfterTwenty)
         after[visits] = residentMegabytes();
         std::cout << "after " << visits << " visits: " << after[visits] << " MB" << std::endl;
     }
-    EXPECT_LT(after.at(100), after.at(20) * 1.05);
+    // The texture store fills over the first rounds, as fast as the toddler's play happens to bring new pictures, and
+    // then holds its size: 172 MB after 20 visits and 184 MB after 30 in one run, and 181 to 184 MB from there on.
+    // Memory that leaks grows on, past the fuller of those two rounds.
+    const double settled = std::max(after.at(20), after.at(30));
+    EXPECT_LT(after.at(100), settled * 1.05);
     EXPECT_THAT(toddler.missing(), IsEmpty());
 }
