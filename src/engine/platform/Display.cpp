@@ -156,7 +156,7 @@ struct Display::Parts
 
     std::optional<glm::ivec2> offscreenSize;
     std::optional<RenderTarget> offscreenWindow; ///< made when first shown, as most displays off screen only render
-    Renderer::Shown shown;
+    ShownFrames shown;
 };
 
 Display::Display(const Options& options) : parts(std::make_unique<Parts>(options))

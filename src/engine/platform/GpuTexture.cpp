@@ -146,7 +146,7 @@ void GpuTexture::bind(bool shrunk)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void GpuTexture::warmUp()
+void GpuTexture::buildMipmapShaders()
 {
     // Making mipmaps takes a shader of its own for each way of being a power of two or not, across and up.
     for (const glm::ivec2 size : {glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)})

@@ -49,7 +49,7 @@ public:
     static bool hasMipmapsWhenShrunk(glm::ivec2 size);
     /// Has the driver build now what it would otherwise build, in a tenth of a second, the first time a picture is
     /// drawn shrunk: the frame that a child waits for is not held up by it.
-    static void warmUp();
+    static void buildMipmapShaders();
 
     [[nodiscard]] bool isBackdrop() const;
 

@@ -1,7 +1,6 @@
 #include "engine/platform/TextureStore.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -74,8 +73,6 @@ void TextureStore::startFrame()
 
 GpuTexture& TextureStore::show(const std::shared_ptr<Texture>& picture)
 {
-    if (!picture->uploaded)
-        showAll(std::array{Newcomer{picture, false}});
     auto& texture = dynamic_cast<GpuTexture&>(*picture->uploaded);
     texture.lastShown = frame;
     return texture;

@@ -26,7 +26,7 @@ public:
         bool shrunk; ///< whether it is drawn at less than half its size, and so needs mipmaps
     };
 
-    /// Valid until the frame ends.
+    /// A picture that showAll() has made ready, as shown in this frame. Valid until the frame ends.
     GpuTexture& show(const std::shared_ptr<Texture>& picture);
     /// Makes ready pictures that are about to be shown, decoding them side by side on as many threads as the machine
     /// has cores. A frame that brings several at once then waits about as long as for the largest, not for them all.
