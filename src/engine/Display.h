@@ -25,6 +25,10 @@ public:
         Vec2 size{1, 1}; ///< of the window, which off screen is only a picture
         Mode mode = Mode::Windowed;
         SurfaceAttributes surface{};
+        /// Off screen, the window draws in so many buffers in turn, as with a driver that flips between them and so
+        /// does not keep the last frame for the next; and it tells how old each is, or leaves the display to find out.
+        int offscreenBuffers = 1;
+        bool tellsBufferAge = true;
     };
 
     /// Throws std::runtime_error, with a message for the user, if there is nothing to draw on.

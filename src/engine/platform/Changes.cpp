@@ -6,17 +6,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <limits>
-#include <tuple>
 
 namespace engine
 {
 namespace
 {
-/// Where a window is drawn again goes by cells of this many pixels a side...
+/// Where a window is drawn again goes by cells of this many pixels a side.
 constexpr int changeCell = 16;
-/// ...in at most this many boxes, since each box costs a pass over the whole frame.
-constexpr std::size_t mostBoxes = 24;
 
 enum class Change : std::uint8_t
 {
@@ -25,49 +21,29 @@ enum class Change : std::uint8_t
 };
 using Changes = Grid<Change, changeCell>;
 
-/// Rows of changed cells, stacked into boxes where they line up.
-std::vector<Rect> boxesOf(const Changes& marks)
+/// Rows of changed cells in the viewport, stacked into boxes where they line up; or the whole destination, which is
+/// drawn as quickly, where most of the viewport changed.
+std::vector<Rect> boxesOf(const Changes& marks, const Rect& viewport)
 {
-    std::vector<Rect> boxes;
-    const auto [first, end] = marks.under(marks.area);
+    BoxStack stack;
+    int changedCells = 0;
+    const auto [first, end] = marks.under(viewport);
     for (int y = first.y; y < end.y; ++y)
         for (int x = first.x; x < end.x; ++x)
         {
             if (marks.at(x, y) == Change::None)
                 continue;
-            Rect run = marks.boxOf(x, y);
-            for (; x + 1 < end.x && marks.at(x + 1, y) == Change::Some; ++x)
-                run.max = marks.boxOf(x + 1, y).max;
-            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) {
-                return box.min.x == run.min.x && box.max.x == run.max.x && box.max.y == run.min.y;
-            });
-            if (below == boxes.end())
-                boxes.push_back(run);
-            else
-                below->max.y = run.max.y;
+            const int start = x;
+            while (x + 1 < end.x && marks.at(x + 1, y) == Change::Some)
+                ++x;
+            changedCells += x + 1 - start;
+            const Rect run{marks.boxOf(start, y).min, marks.boxOf(x, y).max};
+            stack.add(intersection(run, viewport));
         }
-    return boxes;
-}
-
-/// Until there are few enough, replaces the two boxes whose join adds the least area by that join.
-void mergeUntilFew(std::vector<Rect>& boxes)
-{
-    const auto area = [](const Rect& box) { return box.size().x * box.size().y; };
-    const auto joined = [](const Rect& a, const Rect& b) {
-        return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-    };
-    while (boxes.size() > mostBoxes)
-    {
-        std::pair<std::size_t, std::size_t> best{0, 1};
-        float leastWaste = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                if (const float waste = area(joined(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
-                    waste < leastWaste)
-                    std::tie(best, leastWaste) = std::pair(std::pair(i, j), waste);
-        boxes[best.first] = joined(boxes[best.first], boxes[best.second]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
-    }
+    const glm::ivec2 cells = end - first;
+    if (2 * changedCells > cells.x * cells.y)
+        return {marks.area};
+    return std::move(stack.boxes);
 }
 
 /// Equal pieces have equal keys.
@@ -81,10 +57,10 @@ std::size_t keyOf(const Piece& piece)
     return key;
 }
 
-bool operator==(const Destination& a, const Destination& b)
+/// Whether pixels drawn for one destination lie just where they would be for the other. A window's buffers do.
+bool isLaidOutAs(const Destination& a, const Destination& b)
 {
-    return a.framebuffer == b.framebuffer && a.size == b.size && a.viewport.min == b.viewport.min &&
-           a.viewport.max == b.viewport.max;
+    return a.size == b.size && a.viewport == b.viewport;
 }
 } // namespace
 
@@ -95,16 +71,55 @@ Rect pixelsUnder(const Rect& clipBox, const Rect& viewport)
                         viewport);
 }
 
+Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& destination)
+{
+    constexpr std::uint32_t noBox = 0;
+    Grid<std::uint32_t, changeCell> boxAt(destination.size, noBox); // the number of the box that holds each cell
+    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+        boxAt.fill(boxes[i], i + 1);
+
+    // Which pieces meet each box, from the back.
+    std::vector<std::vector<std::size_t>> met(boxes.size() + 1);
+    std::vector<const Batch*> batchOf;
+    batchOf.reserve(mesh.vertices.size() / 6);
+    for (const Batch& batch : mesh.batches)
+        batchOf.insert(batchOf.end(), static_cast<std::size_t>(batch.vertexCount) / 6, &batch);
+    for (std::size_t piece = 0; piece < batchOf.size(); ++piece)
+    {
+        Rect box = nowhere;
+        for (const Vertex& corner : std::span(mesh.vertices).subspan(6 * piece, 6))
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        const auto [first, end] = boxAt.under(pixelsUnder(box, destination.viewport));
+        for (int y = first.y; y < end.y; ++y)
+            for (int x = first.x; x < end.x; ++x)
+                if (auto& pieces = met[boxAt.at(x, y)]; pieces.empty() || pieces.back() != piece)
+                    pieces.push_back(piece);
+    }
+
+    Mesh cut{.vertices = {}, .batches = {}, .coversAll = mesh.coversAll};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (const std::size_t piece : met[i + 1])
+        {
+            const Batch& from = *batchOf[piece];
+            if (cut.batches.empty() || cut.batches.back().state != from.state || cut.batches.back().bound != boxes[i])
+                cut.batches.push_back({.state = from.state, .picture = from.picture, .bound = boxes[i]});
+            const auto corners = std::span(mesh.vertices).subspan(6 * piece, 6);
+            cut.vertices.insert(cut.vertices.end(), corners.begin(), corners.end());
+            cut.batches.back().vertexCount += 6;
+        }
+    return cut;
+}
+
 std::vector<Rect> ShownFrames::takeIn(std::span<const Quad> frame, const Mesh& mesh, Vec2 gameSize,
-                                      const Destination& destination)
+                                      const Destination& destination, int age)
 {
     std::vector<Piece> after = piecesOf(mesh);
-    const Rect everywhere{{0, 0}, destination.size};
-    std::vector<Rect> boxes = known && heldBy == destination
-                                  ? changedBoxes(pieces, after, freshPaint(frame, gameSize, destination), destination)
-                                  : std::vector{everywhere};
-    if (!boxes.empty() && !keepsLastFrame)
-        boxes = {everywhere};
+    const std::vector<Rect> boxes =
+        known && isLaidOutAs(heldBy, destination)
+            ? changedBoxes(pieces, after, freshPaint(frame, gameSize, destination), destination, age)
+            : std::vector{Rect{{0, 0}, destination.size}};
+    if (!known || !isLaidOutAs(heldBy, destination))
+        recent = {boxes};
     known = true;
     heldBy = destination;
     pieces = std::move(after);
@@ -159,11 +174,12 @@ std::vector<Rect> ShownFrames::freshPaint(std::span<const Quad> frame, Vec2 game
 }
 
 std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
-                                            std::span<const Rect> painted, const Destination& destination)
+                                            std::span<const Rect> painted, const Destination& destination, int age)
 {
     // What is drawn of a pixel depends only on the pieces over it and their order.
     Changes marks(destination.size, Change::None);
     const Rect& viewport = destination.viewport;
+    const Rect everywhere{{0, 0}, destination.size};
     const auto mark = [&](const Piece& piece) {
         Rect box = nowhere;
         for (const Vertex& corner : piece.corners)
@@ -199,10 +215,18 @@ std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::
     for (const Rect& box : painted)
         marks.fill(box, Change::Some);
 
-    std::vector<Rect> boxes = boxesOf(marks);
-    mergeUntilFew(boxes);
-    for (Rect& box : boxes)
-        box = intersection(box, viewport);
-    return boxes;
+    std::vector<Rect> boxes = boxesOf(marks, viewport);
+    if (boxes.empty())
+        return boxes; // and the destination is left as it is, whatever it holds
+    recent.insert(recent.begin(), boxes);
+    recent.resize(std::min<std::size_t>(recent.size(), oldestAge));
+    if (age == 1)
+        return boxes;
+    if (age < 1 || age > oldestAge || static_cast<std::size_t>(age) > recent.size())
+        return {everywhere};
+    for (const auto& drawn : std::span(recent).subspan(1, static_cast<std::size_t>(age - 1)))
+        for (const Rect& box : drawn)
+            marks.fill(box, Change::Some);
+    return boxesOf(marks, viewport);
 }
 } // namespace engine

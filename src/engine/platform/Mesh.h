@@ -36,7 +36,7 @@ struct Batch
     DrawState state;
     GLsizei vertexCount = 0;
     const Texture* picture = nullptr;
-    Rect reach = nowhere; ///< of its vertices, in clip space
+    Rect bound{}; ///< the destination's pixels that it may draw, where it is not empty
 };
 
 /// A frame made ready to draw: six vertices for each piece of a quad worth drawing, from the back.

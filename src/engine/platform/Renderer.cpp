@@ -135,25 +135,35 @@ void Renderer::draw(std::span<const Quad> frame, Vec2 gameSize, const Destinatio
 }
 
 std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination,
-                                  ShownFrames& shown)
+                                  ShownFrames& shown, int age)
 {
     pictures.startFrame();
     const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
-    const std::vector<Rect> boxes = shown.takeIn(frame, mesh, gameSize, destination);
+    const std::vector<Rect> boxes = shown.takeIn(frame, mesh, gameSize, destination, age);
+    const Rect everywhere{{0, 0}, destination.size};
+    if (boxes == std::vector{everywhere})
+    {
+        clear(mesh, destination);
+        submit(mesh, destination);
+        return static_cast<std::size_t>(destination.size.x) * static_cast<std::size_t>(destination.size.y);
+    }
+
     // Pixels outside the boxes are left as they are, which is just what drawing the whole frame would make them.
-    std::size_t drawn = 0;
-    sendVertices(mesh, destination);
+    const Mesh patches = cutOut(mesh, boxes, destination);
     glEnable(GL_SCISSOR_TEST);
+    std::size_t drawn = 0;
     for (const Rect& box : boxes)
     {
         const glm::ivec2 corner(box.min);
         const glm::ivec2 size(box.size());
-        glScissor(corner.x, corner.y, size.x, size.y);
-        clear(mesh, destination);
-        drawBatches(mesh,
-                    [&](const Batch& batch) { return pixelsUnder(batch.reach, destination.viewport).meets(box); });
+        if (!mesh.coversAll)
+        {
+            glScissor(corner.x, corner.y, size.x, size.y);
+            clear(mesh, destination);
+        }
         drawn += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     }
+    submit(patches, destination);
     glDisable(GL_SCISSOR_TEST);
     return drawn;
 }
@@ -238,12 +248,9 @@ Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPe
             const Vec2 bottomRight{part.max.x, part.min.y};
             for (const Vec2 corner : {part.min, bottomRight, topLeft, topLeft, bottomRight, part.max})
             {
-                Batch& batch = mesh.batches.back();
                 mesh.vertices.push_back({apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
                                          quad.region.min + corner * quad.region.size(), vertexTint(quad)});
-                const Vertex& vertex = mesh.vertices.back();
-                batch.reach = {glm::min(batch.reach.min, vertex.position), glm::max(batch.reach.max, vertex.position)};
-                ++batch.vertexCount;
+                ++mesh.batches.back().vertexCount;
             }
         }
     }
@@ -266,7 +273,7 @@ void Renderer::clear(const Mesh& mesh, const Destination& destination)
 void Renderer::submit(const Mesh& mesh, const Destination& destination)
 {
     sendVertices(mesh, destination);
-    drawBatches(mesh, [](const Batch&) { return true; });
+    drawBatches(mesh);
 }
 
 void Renderer::sendVertices(const Mesh& mesh, const Destination& destination)
@@ -279,15 +286,17 @@ void Renderer::sendVertices(const Mesh& mesh, const Destination& destination)
                  GL_STREAM_DRAW);
 }
 
-void Renderer::drawBatches(const Mesh& mesh, const std::function<bool(const Batch&)>& wanted)
+void Renderer::drawBatches(const Mesh& mesh)
 {
     GLint first = 0;
+    Rect bound{};
     for (const Batch& batch : mesh.batches)
     {
-        if (!wanted(batch))
+        if (batch.bound != bound && !(bound = batch.bound).isEmpty())
         {
-            first += batch.vertexCount;
-            continue;
+            const glm::ivec2 corner(bound.min);
+            const glm::ivec2 size(bound.size());
+            glScissor(corner.x, corner.y, size.x, size.y);
         }
         const DrawState& state = batch.state;
         const GLboolean writesColour = state.channels == Channels::All ? GL_TRUE : GL_FALSE;

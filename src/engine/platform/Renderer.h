@@ -3,7 +3,6 @@
 #include "engine/platform/Changes.h"
 #include "engine/platform/TextureStore.h"
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -22,9 +21,10 @@ public:
     void draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination);
 
     /// As draw(), but draws only where the frame differs from what `shown` says the destination holds, and then
-    /// holds this frame. Returns the number of pixels drawn.
+    /// holds this frame. The destination holds the frame drawn `age` frames ago, or at 0 none. Returns the number of
+    /// pixels drawn.
     std::size_t drawChanges(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination,
-                            ShownFrames& shown);
+                            ShownFrames& shown, int age);
 
 private:
     GpuTexture& upload(const std::shared_ptr<Texture>& texture, Vec2 pixelsPerUnit);
@@ -36,7 +36,8 @@ private:
     static void submit(const Mesh& mesh, const Destination& destination);
     /// Points the driver at the destination and hands it the mesh's vertices, ready for drawBatches().
     static void sendVertices(const Mesh& mesh, const Destination& destination);
-    static void drawBatches(const Mesh& mesh, const std::function<bool(const Batch&)>& wanted);
+    /// Draws each batch within its bound, where it has one; the scissor test must then be on.
+    static void drawBatches(const Mesh& mesh);
     static void clear(const Mesh& mesh, const Destination& destination);
 
     TextureStore pictures;
