@@ -226,6 +226,8 @@ std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
     const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown, age);
     if (drawn > 0)
         parts->swap();
+    // The window shows its first picture before the driver is kept busy with what is needed only later.
+    parts->renderer.prepareTheRest();
     return drawn;
 }
 
@@ -266,12 +268,15 @@ void Display::render(const DrawList& frame, Vec2 gameSize)
         parts->backstage.emplace(gameSize);
     parts->renderer.draw(frame, gameSize, parts->backstage->destination());
     glFinish();
+    parts->renderer.prepareTheRest();
 }
 
 Image Display::capture(const DrawList& frame, Vec2 gameSize)
 {
     const RenderTarget film(gameSize);
     parts->renderer.draw(frame, gameSize, film.destination());
-    return film.read();
+    Image picture = film.read();
+    parts->renderer.prepareTheRest();
+    return picture;
 }
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -146,14 +147,16 @@ void GpuTexture::bind(bool shrunk)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void GpuTexture::buildMipmapShaders()
+bool GpuTexture::buildMipmapShader(int kind)
 {
     // Making mipmaps takes a shader of its own for each way of being a power of two or not, across and up.
-    for (const glm::ivec2 size : {glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)})
-    {
-        Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
-        GpuTexture(Prepared(std::move(image))).bind(true);
-    }
+    constexpr std::array sizes{glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)};
+    if (kind < 0 || static_cast<std::size_t>(kind) >= sizes.size())
+        return false;
+    const glm::ivec2 size = sizes.at(static_cast<std::size_t>(kind));
+    Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
+    GpuTexture(Prepared(std::move(image))).bind(true);
+    return true;
 }
 
 GpuTexture::~GpuTexture()

@@ -47,9 +47,10 @@ public:
     void bind(bool shrunk);
     /// Whether a picture of that size is given mipmaps to be drawn shrunk.
     static bool hasMipmapsWhenShrunk(glm::ivec2 size);
-    /// Has the driver build now what it would otherwise build, in a tenth of a second, the first time a picture is
-    /// drawn shrunk: the frame that a child waits for is not held up by it.
-    static void buildMipmapShaders();
+    /// Has the driver build now one of the shaders that it would otherwise build, in a tenth of a second, the first
+    /// time a picture of that kind is drawn shrunk: the frame that a child waits for is not held up by it. False once
+    /// there are no more kinds.
+    static bool buildMipmapShader(int kind);
 
     [[nodiscard]] bool isBackdrop() const;
 

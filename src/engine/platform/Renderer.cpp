@@ -117,7 +117,13 @@ Renderer::Renderer() : program(glCreateProgram())
     describeAttribute(program, "position", 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     describeAttribute(program, "texturePoint", 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texturePoint));
     describeAttribute(program, "tint", 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
-    GpuTexture::buildMipmapShaders();
+}
+
+void Renderer::prepareTheRest()
+{
+    // One a frame, as each holds the frame up about as long as the game's slowest.
+    if (GpuTexture::buildMipmapShader(nextMipmapShader))
+        ++nextMipmapShader;
 }
 
 Renderer::~Renderer()
