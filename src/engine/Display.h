@@ -50,6 +50,9 @@ public:
     /// The real window's size, in the units of mouse events.
     [[nodiscard]] Vec2 windowSize() const;
 
+    /// Refuses a picture, which then shows nothing, if all that is on show would take more than so many bytes with it.
+    void limitPictures(std::size_t bytes = mostBytesOnShow);
+
     /// Draws a frame out of sight, one pixel to each of the game's, and waits until it is done.
     void render(const DrawList& frame, Vec2 gameSize);
     /// As render(), and returns the pixels.

@@ -12,7 +12,9 @@ std::shared_ptr<engine::Texture> pictureOf(engine::Colour colour)
 {
     auto picture = std::make_shared<engine::Texture>();
     picture->size = {5, 5};
-    picture->decode = [colour](engine::Image& into) { into = {.size = {10, 10}, .pixels{std::size_t{100}, colour}}; };
+    picture->decode = [colour](engine::Image& into, std::size_t /*mostBytes*/) {
+        into = {.size = {10, 10}, .pixels{std::size_t{100}, colour}};
+    };
     return picture;
 }
 
@@ -57,7 +59,7 @@ TEST(Window, IsDrawnWholeAgainOnceItWasCoveredHiddenOrResized)
     engine::Display display({.size = {200, 100}, .mode = engine::Display::Mode::Offscreen});
     auto picture = std::make_shared<engine::Texture>();
     picture->size = {50, 50};
-    picture->decode = [](engine::Image& into) {
+    picture->decode = [](engine::Image& into, std::size_t /*mostBytes*/) {
         into = {.size = {100, 100}, .pixels{std::size_t{100} * 100, {0, 0, 255, 255}}};
     };
     const engine::DrawList frame{{.texture = picture, .shape = engine::onto({{0, 0}, {50, 50}})}};

@@ -1,8 +1,11 @@
 #include "Fixture.h"
 #include "engine/Label.h"
+#include "support/Camera.h"
 
+#include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <random>
@@ -82,9 +85,9 @@ TEST_F(AssetsTest, PicturesNewToAFrameAreDecodedSideBySideButNoneThatIsHidden)
     for (const Sprite* sprite : {&backdrop, &hidden, &lid, &throughTheGap, &gap})
     {
         Texture& picture = *runtime().assets.picture(sprite->picture());
-        picture.decode = [&, name = picture.name, decode = picture.decode](Image& into) {
+        picture.decode = [&, name = picture.name, decode = picture.decode](Image& into, std::size_t mostBytes) {
             std::this_thread::sleep_for(20ms); // long enough for every thread to take one
-            decode(into);
+            decode(into, mostBytes);
             const std::scoped_lock lock(guard);
             decoders.emplace(name, std::this_thread::get_id());
         };
@@ -196,6 +199,41 @@ TEST_F(AssetsTest, APictureChangedSinceItWasNamedIsCheckedAsItIsDecoded)
     write(sprite.picture(), pngOf({4097, 4097}, ""));
     expectOneComplaint(sprite.picture() + ": 4097x4097 pixels, more than 4096 a side",
                        [&] { EXPECT_TRUE(litBox().isEmpty()); });
+}
+
+TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAndShowNothing)
+{
+    Display& display = support::camera();
+    display.limitPictures(1'000'000);
+    std::vector<Sprite*> shown; // each of 400x400 pixels, which take 640 KB
+    for (const auto& [colour, x] : {std::pair{red, 20.0f}, {green, 50.0f}, {blue, 80.0f}})
+    {
+        shown.push_back(&addSprite({colour}, {200, 200}, {x, 50}));
+        shown.back()->setScale(0.1f);
+    }
+    testing::internal::CaptureStderr();
+    const Image first = frame();
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    // The newcomers are taken from the front.
+    EXPECT_EQ(first.at(80, 50), blue);
+    EXPECT_EQ(first.at(50, 50), black);
+    EXPECT_EQ(first.at(20, 50), black);
+    for (const Sprite* refused : {shown[0], shown[1]})
+        EXPECT_THAT(complaints,
+                    testing::HasSubstr(refused->picture() + ": 400x400 pixels, more than the pictures on show"));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 2) << complaints;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pixel({50, 50}), black);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    for (Sprite* sprite : shown)
+        sprite->remove();
+    tick();
+    runtime().assets.releaseUnusedPictures();
+    addSprite({green}, {200, 200}).setScale(0.1f);
+    EXPECT_EQ(pixel(centre), green);
+    display.limitPictures();
 }
 
 TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)

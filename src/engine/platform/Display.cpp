@@ -262,6 +262,11 @@ Vec2 Display::windowSize() const
     return size;
 }
 
+void Display::limitPictures(std::size_t bytes)
+{
+    parts->renderer.limitPictures(bytes);
+}
+
 void Display::render(const DrawList& frame, Vec2 gameSize)
 {
     if (!parts->backstage || parts->backstage->size != glm::ivec2(gameSize))

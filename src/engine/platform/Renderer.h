@@ -22,6 +22,8 @@ public:
     /// shown. Called after each frame.
     void prepareTheRest();
 
+    void limitPictures(std::size_t bytes) { pictures.limit = bytes; }
+
     void draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination);
 
     /// As draw(), but draws only where the frame differs from what `shown` says the destination holds, and then
