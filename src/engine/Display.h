@@ -39,6 +39,7 @@ public:
 
     /// Shows a frame of a game of the given size as large as it fits, with bars around it. It draws only what
     /// differs from the frame before, and when nothing does the window is left alone. Returns the pixels drawn.
+    /// Off screen, it returns once they are drawn.
     std::size_t present(const DrawList& frame, Vec2 gameSize);
     /// Has the next present() draw the whole window.
     void forget();

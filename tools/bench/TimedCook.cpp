@@ -27,10 +27,12 @@ Timings TimedCook::takeTimings()
 void TimedCook::runFrame()
 {
     const Milliseconds logic = timed([this] { Cook::runFrame(); });
-    const Milliseconds drawing = timed([this] { support::camera().render(frame(), window()); });
+    const Milliseconds changes = timed([this] { support::camera().present(frame(), window()); });
+    const Milliseconds whole = timed([this] { support::camera().render(frame(), window()); });
     if (screen() == "LoadingScreen" || screen() == "MainMenu" || screen() == "ChooseBunch")
         return;
-    timings.frames.push_back(logic + drawing);
+    timings.played.push_back(logic + changes);
+    timings.frames.push_back(logic + whole);
     timings.logic += logic;
 
     // The machine's load comes and goes, so the floor is sampled all through the dish.

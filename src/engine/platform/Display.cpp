@@ -226,6 +226,8 @@ std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
     const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown, age);
     if (drawn > 0)
         parts->swap();
+    if (parts->offscreenSize)
+        glFinish(); // as a window's swap would wait for the drawing
     // The window shows its first picture before the driver is kept busy with what is needed only later.
     parts->renderer.prepareTheRest();
     return drawn;
