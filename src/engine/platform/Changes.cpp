@@ -114,11 +114,11 @@ std::vector<Rect> ShownFrames::takeIn(std::span<const Quad> frame, const Mesh& m
                                       const Destination& destination, int age)
 {
     std::vector<Piece> after = piecesOf(mesh);
-    const std::vector<Rect> boxes =
-        known && isLaidOutAs(heldBy, destination)
-            ? changedBoxes(pieces, after, freshPaint(frame, gameSize, destination), destination, age)
-            : std::vector{Rect{{0, 0}, destination.size}};
-    if (!known || !isLaidOutAs(heldBy, destination))
+    const bool holdsAFrame = known && isLaidOutAs(heldBy, destination);
+    std::vector<Rect> boxes =
+        holdsAFrame ? changedBoxes(pieces, after, freshPaint(frame, gameSize, destination), destination, age)
+                    : std::vector{Rect{{0, 0}, destination.size}};
+    if (!holdsAFrame)
         recent = {boxes};
     known = true;
     heldBy = destination;
