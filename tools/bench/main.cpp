@@ -2,7 +2,6 @@
 
 #include "Recipes.h"
 #include "TimedCook.h"
-#include "support/Camera.h"
 
 #include <sys/resource.h>
 
@@ -114,7 +113,6 @@ void run(const std::vector<std::string_view>& arguments)
     if (arguments.empty() || (arguments[0] != "speed" && arguments[0] != "memory"))
         throw std::runtime_error(usage);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    support::camera({1920, 1080}); // the window that frames are presented to, as large as the game's
     const auto measure = arguments[0] == "speed" ? measureSpeed : measureMemory;
     measure(recipesNamed(std::span(arguments).subspan(1)));
 }
