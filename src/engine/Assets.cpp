@@ -45,8 +45,8 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name)
     auto texture = std::make_shared<Texture>();
     texture->name = name;
     attempt(name, [&](const auto& file) { texture->size = Vec2(Image::sizeOfPng(file)) / float{pixelsPerPoint}; });
-    texture->decode = [this, fileName = texture->name](Image& into) {
-        if (!attempt(fileName, [&](const auto& file) { into.readPng(file); }))
+    texture->decode = [this, fileName = texture->name](Image& into, std::size_t mostBytes) {
+        if (!attempt(fileName, [&](const auto& file) { into.readPng(file, mostBytes); }))
             into = {};
     };
     pictures.emplace(name, texture);

@@ -25,6 +25,10 @@ public:
         Vec2 size{1, 1}; ///< of the window, which off screen is only a picture
         Mode mode = Mode::Windowed;
         SurfaceAttributes surface{};
+        /// Off screen, the window draws in so many buffers in turn, as with a driver that flips between them and so
+        /// does not keep the last frame for the next; and it tells how old each is, or leaves the display to find out.
+        int offscreenBuffers = 1;
+        bool tellsBufferAge = true;
     };
 
     /// Throws std::runtime_error, with a message for the user, if there is nothing to draw on.
@@ -35,6 +39,7 @@ public:
 
     /// Shows a frame of a game of the given size as large as it fits, with bars around it. It draws only what
     /// differs from the frame before, and when nothing does the window is left alone. Returns the pixels drawn.
+    /// Off screen, it returns once they are drawn.
     std::size_t present(const DrawList& frame, Vec2 gameSize);
     /// Has the next present() draw the whole window.
     void forget();
@@ -45,6 +50,9 @@ public:
     [[nodiscard]] Vec2 toGame(Vec2 windowShare, Vec2 gameSize) const;
     /// The real window's size, in the units of mouse events.
     [[nodiscard]] Vec2 windowSize() const;
+
+    /// Refuses a picture, which then shows nothing, if all that is on show would take more than so many bytes with it.
+    void limitPictures(std::size_t bytes = mostBytesOnShow);
 
     /// Draws a frame out of sight, one pixel to each of the game's, and waits until it is done.
     void render(const DrawList& frame, Vec2 gameSize);

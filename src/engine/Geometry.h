@@ -23,6 +23,8 @@ struct Rect
     /// Edges count as inside, but an empty box holds nothing and meets nothing.
     [[nodiscard]] bool contains(Vec2 point) const;
     [[nodiscard]] bool meets(const Rect& other) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 constexpr Rect unitSquare{{0, 0}, {1, 1}};

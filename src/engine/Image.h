@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -40,8 +41,9 @@ struct Image
     static Image loadPng(const std::filesystem::path& file);
     /// White, centred lines of text.
     static Image ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight);
-    /// As loadPng(), but into the memory that this image already has.
-    void readPng(const std::filesystem::path& file);
+    /// As loadPng(), but into the memory that this image already has, and refusing, from its header, a picture that
+    /// would take more than that many bytes.
+    void readPng(const std::filesystem::path& file, std::size_t mostBytes = SIZE_MAX);
 
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 };

@@ -18,7 +18,7 @@ public:
     void setTexture(std::shared_ptr<Texture> replacement);
     /// Keeps the picture ready to show for the rest of the game, for one that many screens show and that is slow to
     /// decode. It counts against the budget for pictures all that while.
-    void keepPicture() const { texture->kept = true; }
+    void keepPicture() { texture->kept = true; }
 
     /// Mirrors the picture left to right. Children stay where they are.
     void setFlipped(bool mirrored) { flipped = mirrored; }

@@ -13,6 +13,10 @@ namespace engine
 /// Pictures are stored at this many pixels per design point; every size that the engine reports is in points.
 constexpr int pixelsPerPoint = 2;
 
+/// Bytes that the pictures on show at once may take in all. The game's own take at most about 70 MB, so only damaged
+/// or hostile files could come near it.
+constexpr std::size_t mostBytesOnShow = 256'000'000;
+
 enum class Blend
 {
     Normal,
@@ -53,8 +57,9 @@ struct Texture
     std::string name;
     Vec2 size{};
 
-    /// A picture is decoded, perhaps on another thread beside other pictures...
-    std::function<void(Image& into)> decode;
+    /// A picture is decoded, perhaps on another thread beside other pictures, into the memory that `into` has. One
+    /// that would take more than `mostBytes` is refused, and then, like one that cannot be read, it has no pixels...
+    std::function<void(Image& into, std::size_t mostBytes)> decode;
     /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
     DrawList strokes;
 

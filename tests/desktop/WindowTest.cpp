@@ -4,14 +4,62 @@
 #include <SDL_video.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
+std::shared_ptr<engine::Texture> pictureOf(engine::Colour colour)
+{
+    auto picture = std::make_shared<engine::Texture>();
+    picture->size = {5, 5};
+    picture->decode = [colour](engine::Image& into, std::size_t /*mostBytes*/) {
+        into = {.size = {10, 10}, .pixels{std::size_t{100}, colour}};
+    };
+    return picture;
+}
+
+TEST(Window, ShowsEachFrameAsIfDrawnWholeWhateverItsDriverKeepsOfTheLastFrame)
+{
+    constexpr engine::Vec2 game{100, 100};
+    for (const int buffers : {1, 2, 3})
+        for (const bool tellsAge : {true, false})
+            for (const bool overBackdrop : {true, false})
+            {
+                engine::Display display({.size = game,
+                                         .mode = engine::Display::Mode::Offscreen,
+                                         .offscreenBuffers = buffers,
+                                         .tellsBufferAge = tellsAge});
+                const auto backdrop = pictureOf({255, 0, 0, 255});
+                const auto block = pictureOf({0, 0, 255, 255});
+                const auto veil = pictureOf({0, 255, 0, 128});
+                for (int step = 0; step < 12; ++step)
+                {
+                    // A block that moves under a veil that fades in and out, and then both keep still.
+                    const bool still = step > 8;
+                    const float x = 5.0f * static_cast<float>(std::min(step, 8));
+                    engine::DrawList frame{
+                        {.texture = block, .shape = engine::onto({{x, 10}, {x + 20, 30}})},
+                        {.texture = veil,
+                         .shape = engine::onto({{30, 50}, {60, 80}}),
+                         .tint = {255, 255, 255, step % 3 == 0 && !still ? 255 : 100}},
+                    };
+                    if (overBackdrop)
+                        frame.insert(frame.begin(), {.texture = backdrop, .shape = engine::onto({{0, 0}, game})});
+                    const std::size_t drawn = display.present(frame, game);
+                    EXPECT_TRUE(display.shown(game).pixels == display.capture(frame, game).pixels)
+                        << buffers << " buffers, age told " << tellsAge << ", backdrop " << overBackdrop << ", step "
+                        << step;
+                    EXPECT_EQ(drawn == 0, still) << step;
+                }
+            }
+}
+
 TEST(Window, IsDrawnWholeAgainOnceItWasCoveredHiddenOrResized)
 {
     engine::Display display({.size = {200, 100}, .mode = engine::Display::Mode::Offscreen});
     auto picture = std::make_shared<engine::Texture>();
     picture->size = {50, 50};
-    picture->decode = [](engine::Image& into) {
+    picture->decode = [](engine::Image& into, std::size_t /*mostBytes*/) {
         into = {.size = {100, 100}, .pixels{std::size_t{100} * 100, {0, 0, 255, 255}}};
     };
     const engine::DrawList frame{{.texture = picture, .shape = engine::onto({{0, 0}, {50, 50}})}};

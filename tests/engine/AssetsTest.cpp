@@ -1,8 +1,14 @@
 #include "Fixture.h"
 #include "engine/Label.h"
+#include "support/Camera.h"
 
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -11,6 +17,31 @@ namespace engine
 namespace
 {
 using AssetsTest = Fixture;
+
+/// A picture of 8-bit RGBA whose compressed data is `rows`, filter bytes and all, however long that is.
+std::string pngOf(glm::ivec2 size, std::string_view rows)
+{
+    const auto bigEndian = [](std::uint32_t value) {
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(value >> shift & 255U);
+        return bytes;
+    };
+    const auto chunk = [&](std::string_view type, const std::string& data) {
+        const std::string typed = std::string(type) + data;
+        const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+               bigEndian(static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(typed.size()))));
+    };
+    std::string compressed(compressBound(rows.size()), '\0');
+    uLongf length = compressed.size();
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    compressed.resize(length);
+    const std::string header = bigEndian(static_cast<std::uint32_t>(size.x)) +
+                               bigEndian(static_cast<std::uint32_t>(size.y)) + std::string{8, 6, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+}
 
 TEST_F(AssetsTest, EmptyingTheCacheSparesPicturesInUseAndFramesStillToCome)
 {
@@ -54,9 +85,9 @@ TEST_F(AssetsTest, PicturesNewToAFrameAreDecodedSideBySideButNoneThatIsHidden)
     for (const Sprite* sprite : {&backdrop, &hidden, &lid, &throughTheGap, &gap})
     {
         Texture& picture = *runtime().assets.picture(sprite->picture());
-        picture.decode = [&, name = picture.name, decode = picture.decode](Image& into) {
+        picture.decode = [&, name = picture.name, decode = picture.decode](Image& into, std::size_t mostBytes) {
             std::this_thread::sleep_for(20ms); // long enough for every thread to take one
-            decode(into);
+            decode(into, mostBytes);
             const std::scoped_lock lock(guard);
             decoders.emplace(name, std::this_thread::get_id());
         };
@@ -115,28 +146,27 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
 {
     writePicture("good.png", {20, 20}, {red, green, blue});
     const std::string good = read("good.png");
-    const auto withSize = [&](std::uint32_t width, std::uint32_t height) {
-        std::string bigEndian;
-        for (const std::uint32_t side : {width, height})
-            for (int shift = 24; shift >= 0; shift -= 8)
-                bigEndian += static_cast<char>(side >> shift & 255U);
-        return std::string(good).replace(16, 8, bigEndian);
-    };
     write("empty.png", "");
     write("text.png", "This is a letter, and no picture at all.");
     write("cut.png", good.substr(0, good.size() / 2));
     write("scrambled.png", std::string(good).replace(good.size() / 2, 8, "scramble"));
-    write("vast.png", withSize(16384, 16384));
-    write("wide.png", withSize(4097, 2));
+    write("vast.png", pngOf({16384, 16384}, ""));
+    write("wide.png", pngOf({4097, 2}, ""));
+    // zlib inflates whatever follows the last row: here noise, which no compression shortens.
+    constexpr std::ptrdiff_t rowBytes = std::ptrdiff_t{16} * (1 + 16 * 4);
+    std::string rows(rowBytes + 20'000, '\0');
+    std::generate(rows.begin() + rowBytes, rows.end(), std::mt19937(7));
+    write("long.png", pngOf({16, 16}, rows));
     std::filesystem::create_directory(folder / "folder.png");
 
     const std::map<std::string, std::string> reasons{{"missing.png", "no such file"},
                                                      {"empty.png", "not a PNG picture"},
                                                      {"text.png", "not a PNG picture"},
-                                                     {"cut.png", ""},
+                                                     {"cut.png", "cut short"},
                                                      {"scrambled.png", ""},
                                                      {"vast.png", "16384x16384 pixels, more than 4096 a side"},
                                                      {"wide.png", "4097x2 pixels"},
+                                                     {"long.png", "far longer than its 16x16 pixels could need"},
                                                      {"folder.png", "a folder, not a file"}};
     for (const auto& entry : reasons)
     {
@@ -161,6 +191,49 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
     }
     addSprite({red});
     EXPECT_EQ(pixel(centre), red);
+}
+
+TEST_F(AssetsTest, APictureChangedSinceItWasNamedIsCheckedAsItIsDecoded)
+{
+    Sprite& sprite = addSprite({red});
+    write(sprite.picture(), pngOf({4097, 4097}, ""));
+    expectOneComplaint(sprite.picture() + ": 4097x4097 pixels, more than 4096 a side",
+                       [&] { EXPECT_TRUE(litBox().isEmpty()); });
+}
+
+TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAndShowNothing)
+{
+    Display& display = support::camera();
+    display.limitPictures(1'000'000);
+    std::vector<Sprite*> shown; // each of 400x400 pixels, which take 640 KB
+    for (const auto& [colour, x] : {std::pair{red, 20.0f}, {green, 50.0f}, {blue, 80.0f}})
+    {
+        shown.push_back(&addSprite({colour}, {200, 200}, {x, 50}));
+        shown.back()->setScale(0.1f);
+    }
+    testing::internal::CaptureStderr();
+    const Image first = frame();
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    // The newcomers are taken from the front.
+    EXPECT_EQ(first.at(80, 50), blue);
+    EXPECT_EQ(first.at(50, 50), black);
+    EXPECT_EQ(first.at(20, 50), black);
+    for (const Sprite* refused : {shown[0], shown[1]})
+        EXPECT_THAT(complaints,
+                    testing::HasSubstr(refused->picture() + ": 400x400 pixels, more than the pictures on show"));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 2) << complaints;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pixel({50, 50}), black);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    for (Sprite* sprite : shown)
+        sprite->remove();
+    tick();
+    runtime().assets.releaseUnusedPictures();
+    addSprite({green}, {200, 200}).setScale(0.1f);
+    EXPECT_EQ(pixel(centre), green);
+    display.limitPictures();
 }
 
 TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)

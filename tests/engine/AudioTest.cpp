@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <random>
 #include <span>
 #include <thread>
 
@@ -197,9 +198,12 @@ TEST_F(AudioTest, ABadSoundIsReportedOnceAndTheOthersStillPlay)
         const std::string kind = play == &Audio::playEffect ? " effect.mp3" : " music.mp3";
         write("empty" + kind, "");
         write("text" + kind, std::string(5000, 'x'));
+        std::string noise(5000, ' ');
+        std::ranges::generate(noise, std::mt19937(7));
+        write("noise" + kind, noise);
         write("cut" + kind, mp3.substr(0, 100));
         write("half" + kind, mp3.substr(0, mp3.size() / 2)); // the decoder alone would play it, naming no file
-        for (const std::string fault : {"missing", "empty", "text", "cut", "half"})
+        for (const std::string fault : {"missing", "empty", "text", "noise", "cut", "half"})
             expectOneComplaint(fault + kind, [&] {
                 (audio().*play)(fault + kind);
                 (audio().*play)(fault + kind);

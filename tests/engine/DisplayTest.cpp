@@ -198,5 +198,28 @@ TEST_F(DisplayTest, PresentsOnlyWhatChangedAndSoJustWhatDrawingTheWholeWindowWou
     // The bars move.
     EXPECT_EQ(display.present(runtime().stage.draw(), {80, 100}), windowPixels);
 }
+
+TEST_F(DisplayTest, DrawsAgainJustTheCellsAroundEachOfManyChangesOrTheWholeWindowWhereMostChanged)
+{
+    // The game is shown 1.6 times as large, from 62 pixels in, and drawn again by cells of 16 pixels a side. Each dot
+    // lies in the middle of a cell of its own, with a cell between it and the next.
+    Sprite& backdrop = addSprite({blue}, window);
+    std::vector<Sprite*> dots;
+    for (const float across : {6.25f, 26.25f, 46.25f, 66.25f, 86.25f})
+        for (const float up : {5.0f, 25.0f, 45.0f, 65.0f, 85.0f})
+            dots.push_back(&addSprite({white}, {1, 1}, {across, up}));
+    Display& display = support::camera();
+    const Vec2 game = window;
+    display.forget();
+    display.present(runtime().stage.draw(), game);
+
+    for (Sprite* dot : dots)
+        dot->setOpacity(128);
+    tick();
+    EXPECT_EQ(display.present(runtime().stage.draw(), game), dots.size() * 16 * 16);
+    backdrop.setOpacity(254);
+    tick();
+    EXPECT_EQ(display.present(runtime().stage.draw(), game), display.windowSize().x * display.windowSize().y);
+}
 } // namespace
 } // namespace engine

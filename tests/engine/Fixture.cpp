@@ -40,10 +40,10 @@ std::string stderrOf(const std::function<void()>& action)
     return text;
 }
 
-/// The PNG and MP3 libraries write to stderr by themselves, and SDL gives no way to stop them.
+/// The PNG library writes to stderr by itself, and SDL gives no way to stop it.
 bool isDecoderRemark(const std::string& line)
 {
-    return line.starts_with("libpng ") || line.starts_with("Note: ") || line.find("libmpg123") != std::string::npos;
+    return line.starts_with("libpng ");
 }
 
 template <typename Vector>

@@ -2,9 +2,9 @@
 
 namespace support
 {
-engine::Display& camera()
+engine::Display& camera(engine::Vec2 windowSize)
 {
-    static engine::Display display({.size = {284, 160}, .mode = engine::Display::Mode::Offscreen});
+    static engine::Display display({.size = windowSize, .mode = engine::Display::Mode::Offscreen});
     return display;
 }
 } // namespace support

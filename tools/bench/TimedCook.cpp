@@ -17,7 +17,12 @@ Milliseconds timed(const Work& work)
 }
 } // namespace
 
-TimedCook::TimedCook(engine::Vec2 window, Floor floor) : Cook(window), timesFloor(floor == Floor::Timed) {}
+TimedCook::TimedCook(engine::Vec2 window, Floor floor) : Cook(window), timesFloor(floor == Floor::Timed)
+{
+    // Frames are presented to a window of the game's size. A canvas takes the size that it is shown at, so in any
+    // other it would be painted afresh at each of the two sizes, every frame.
+    support::camera(window);
+}
 
 Timings TimedCook::takeTimings()
 {
@@ -27,10 +32,14 @@ Timings TimedCook::takeTimings()
 void TimedCook::runFrame()
 {
     const Milliseconds logic = timed([this] { Cook::runFrame(); });
-    const Milliseconds drawing = timed([this] { support::camera().render(frame(), window()); });
+    // The memory is measured as it always was, with whole frames alone.
+    const Milliseconds changes =
+        timesFloor ? timed([this] { support::camera().present(frame(), window()); }) : Milliseconds{};
+    const Milliseconds whole = timed([this] { support::camera().render(frame(), window()); });
     if (screen() == "LoadingScreen" || screen() == "MainMenu" || screen() == "ChooseBunch")
         return;
-    timings.frames.push_back(logic + drawing);
+    timings.played.push_back(logic + changes);
+    timings.frames.push_back(logic + whole);
     timings.logic += logic;
 
     // The machine's load comes and goes, so the floor is sampled all through the dish.

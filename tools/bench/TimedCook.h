@@ -12,7 +12,10 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// What was timed in one visit to a dish.
 struct Timings
 {
-    std::vector<Milliseconds> frames; ///< logic and drawing together; the first is the one that took the tap
+    /// Logic and drawing as a player sees it: what changed, presented to a window. The first is the one that took the
+    /// tap, and so it decodes the first pictures.
+    std::vector<Milliseconds> played;
+    std::vector<Milliseconds> frames; ///< logic and drawing the whole frame, as after a resize: the worst case
     std::vector<Milliseconds> floors; ///< frames of nothing but the kitchen
     Milliseconds logic{};             ///< of all frames
 };

@@ -54,23 +54,29 @@ Timings play(TimedCook& cook, const Recipe& recipe)
 
 void measureSpeed(const std::vector<Recipe>& chosen)
 {
-    std::printf("At 1920x1080, against a floor of only the kitchen background\n%-12s%7s%10s%10s%15s%15s%15s%15s\n",
-                "dish", "frames", "floor ms", "median", "99th", "first frame", "longest", "logic");
+    std::printf(
+        "At 1920x1080, against a floor of only the kitchen background. As played: what changed, presented to a "
+        "window.\nWhole: every frame drawn whole, as after a resize.\n%-12s%7s%10s%15s%15s%15s%15s%15s%15s%15s\n",
+        "dish", "frames", "floor ms", "played median", "played 99th", "first frame", "longest", "whole median",
+        "whole 99th", "logic");
     TimedCook cook({1920, 1080}, TimedCook::Floor::Timed);
     for (const Recipe& recipe : chosen)
     {
-        const auto [frames, floors, logic] = play(cook, recipe);
+        const auto [played, frames, floors, logic] = play(cook, recipe);
         const Milliseconds floor = percentile(floors, 50);
         std::printf("%-12s%7zu%10.2f", recipe.dish.name, frames.size(), floor.count());
+        printFigure(percentile(played, 50) / floor, "x", limit::medianFrame);
+        printFigure(percentile(played, 99) / floor, "x", limit::slowFrame);
+        printFigure(played.front() / floor, "x", limit::firstFrame);
+        printFigure(std::ranges::max(played) / floor, "x", limit::longestFrame);
         printFigure(percentile(frames, 50) / floor, "x", limit::medianFrame);
         printFigure(percentile(frames, 99) / floor, "x", limit::slowFrame);
-        printFigure(frames.front() / floor, "x", limit::firstFrame);
-        printFigure(std::ranges::max(frames) / floor, "x", limit::longestFrame);
         printFigure(logic / frames.size() / floor * 100, "%", limit::logic);
         std::cout << std::endl;
     }
-    std::printf("%-29s%9.2fx%14.2fx%14.2fx%14.2fx%14.2f%%\n\n", "limit", limit::medianFrame, limit::slowFrame,
-                limit::firstFrame, limit::longestFrame, limit::logic);
+    std::printf("%-29s%9.2fx%14.2fx%14.2fx%14.2fx%14.2fx%14.2fx%14.2f%%\n\n", "limit", limit::medianFrame,
+                limit::slowFrame, limit::firstFrame, limit::longestFrame, limit::medianFrame, limit::slowFrame,
+                limit::logic);
 }
 
 void measureMemory(const std::vector<Recipe>& chosen)

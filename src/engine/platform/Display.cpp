@@ -1,5 +1,6 @@
 #include "engine/Display.h"
 
+#include "engine/platform/BufferAge.h"
 #include "engine/platform/Renderer.h"
 
 #include <SDL.h>
@@ -76,21 +77,6 @@ Rect letterbox(Vec2 window, Vec2 game)
     return {corner, corner + size};
 }
 
-/// Whether a swap leaves the frame just shown in the back buffer, to be drawn over, as drivers that copy do.
-/// Drivers that swap between buffers leave an older frame there, and then every frame is drawn whole.
-bool keepsBackBuffer(SDL_Window* window)
-{
-    for (const float grey : {0.0625f, 0.125f})
-    {
-        glClearColor(grey, grey, grey, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
-    }
-    std::array<GLubyte, 4> pixel{};
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    return pixel[0] > 0x18;
-}
-
 Image read(const Destination& destination)
 {
     Image image{.size = destination.size, .pixels = {}};
@@ -110,7 +96,9 @@ struct Display::Parts
         video(options.mode),
         window(openWindow(options), SDL_DestroyWindow),
         context(opened(SDL_GL_CreateContext(window.get()), "OpenGL ES 2"), SDL_GL_DeleteContext),
-        offscreenSize(options.mode == Mode::Offscreen ? std::optional(glm::ivec2(options.size)) : std::nullopt)
+        offscreenSize(options.mode == Mode::Offscreen ? std::optional(glm::ivec2(options.size)) : std::nullopt),
+        offscreenAges(static_cast<std::size_t>(std::max(options.offscreenBuffers, 1)), 0),
+        tellsAge(offscreenSize ? options.tellsBufferAge : bool(bufferAge()))
     {
     }
 
@@ -123,14 +111,58 @@ struct Display::Parts
             SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
             return {.framebuffer = 0, .size = pixels, .viewport = letterbox(pixels, gameSize)};
         }
-        if (!offscreenWindow)
-            offscreenWindow.emplace(*offscreenSize);
-        Destination destination = offscreenWindow->destination();
+        if (offscreenBuffers.empty())
+            for (std::size_t i = 0; i < offscreenAges.size(); ++i)
+                offscreenBuffers.push_back(std::make_unique<RenderTarget>(*offscreenSize));
+        Destination destination = offscreenBuffers[offscreenBack]->destination();
         destination.viewport = letterbox(destination.size, gameSize);
         return destination;
     }
 
-    /// A window that was covered, hidden or resized has lost what it showed.
+    /// Shows what was drawn.
+    void swap()
+    {
+        if (!offscreenSize)
+            return SDL_GL_SwapWindow(window.get());
+        for (int& age : offscreenAges)
+            age += age > 0 ? 1 : 0;
+        offscreenAges[offscreenBack] = 1;
+        offscreenBack = (offscreenBack + 1) % offscreenAges.size();
+    }
+
+    /// How many frames ago what the next frame is drawn over was shown, or 0 if never, as far as is known.
+    int ageOfBackBuffer(Vec2 gameSize)
+    {
+        if (tellsAge)
+            return offscreenSize ? offscreenAges[offscreenBack] : bufferAge().value_or(0);
+        if (std::exchange(judgeAgain, false))
+        {
+            keepsLastFrame = keepsBackBuffer(gameSize);
+            shown.forget();
+        }
+        return keepsLastFrame ? 1 : 0;
+    }
+
+    /// Whether a swap leaves the frame just shown in the back buffer, to be drawn over, as drivers that copy do.
+    /// Drivers that swap between buffers leave an older frame there, and then every frame is drawn whole.
+    bool keepsBackBuffer(Vec2 gameSize)
+    {
+        const Destination destination = screen(gameSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+        for (const float grey : {0.0625f, 0.125f})
+        {
+            glClearColor(grey, grey, grey, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            swap();
+            glBindFramebuffer(GL_FRAMEBUFFER, screen(gameSize).framebuffer);
+        }
+        std::array<GLubyte, 4> pixel{};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel[0] > 0x18;
+    }
+
+    /// A window that was covered, hidden or resized has lost what it showed. One that is shown again, resized, or
+    /// put on or off the full screen may also have a driver that now keeps its frames otherwise.
     static int SDLCALL noticeLoss(void* self, SDL_Event* event)
     {
         auto& parts = *static_cast<Parts*>(self);
@@ -139,11 +171,11 @@ struct Display::Parts
             return 0;
         switch (change.event)
         {
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: parts.shown.forget();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: parts.judgeAgain = true; [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED: parts.shown.forget();
         }
         return 0;
     }
@@ -155,15 +187,21 @@ struct Display::Parts
     std::optional<RenderTarget> backstage;
 
     std::optional<glm::ivec2> offscreenSize;
-    std::optional<RenderTarget> offscreenWindow; ///< made when first shown, as most displays off screen only render
-    Renderer::Shown shown;
+    /// Made when first shown, as most displays off screen only render.
+    std::vector<std::unique_ptr<RenderTarget>> offscreenBuffers;
+    std::vector<int> offscreenAges; ///< of each buffer, as a driver would tell them
+    std::size_t offscreenBack = 0;  ///< the buffer drawn in next
+
+    BufferAge bufferAge;
+    bool tellsAge;
+    bool judgeAgain = true;
+    bool keepsLastFrame = false;
+    ShownFrames shown;
 };
 
 Display::Display(const Options& options) : parts(std::make_unique<Parts>(options))
 {
     SDL_GL_SetSwapInterval(1);
-    if (!parts->offscreenSize)
-        parts->shown.keepsLastFrame = keepsBackBuffer(parts->window.get());
     SDL_AddEventWatch(Parts::noticeLoss, parts.get());
 }
 
@@ -184,9 +222,14 @@ void Display::setIcon(const Image& icon)
 
 std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
 {
-    const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown);
-    if (drawn > 0 && !parts->offscreenSize)
-        SDL_GL_SwapWindow(parts->window.get());
+    const int age = parts->ageOfBackBuffer(gameSize);
+    const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown, age);
+    if (drawn > 0)
+        parts->swap();
+    if (parts->offscreenSize)
+        glFinish(); // as a window's swap would wait for the drawing
+    // The window shows its first picture before the driver is kept busy with what is needed only later.
+    parts->renderer.prepareTheRest();
     return drawn;
 }
 
@@ -197,7 +240,12 @@ void Display::forget()
 
 Image Display::shown(Vec2 gameSize) const
 {
-    return read(parts->screen(gameSize));
+    if (!parts->offscreenSize)
+        return read(parts->screen(gameSize));
+    const std::size_t count = parts->offscreenAges.size();
+    Destination last = parts->screen(gameSize);
+    last.framebuffer = parts->offscreenBuffers[(parts->offscreenBack + count - 1) % count]->destination().framebuffer;
+    return read(last);
 }
 
 Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
@@ -216,18 +264,26 @@ Vec2 Display::windowSize() const
     return size;
 }
 
+void Display::limitPictures(std::size_t bytes)
+{
+    parts->renderer.limitPictures(bytes);
+}
+
 void Display::render(const DrawList& frame, Vec2 gameSize)
 {
     if (!parts->backstage || parts->backstage->size != glm::ivec2(gameSize))
         parts->backstage.emplace(gameSize);
     parts->renderer.draw(frame, gameSize, parts->backstage->destination());
     glFinish();
+    parts->renderer.prepareTheRest();
 }
 
 Image Display::capture(const DrawList& frame, Vec2 gameSize)
 {
     const RenderTarget film(gameSize);
     parts->renderer.draw(frame, gameSize, film.destination());
-    return film.read();
+    Image picture = film.read();
+    parts->renderer.prepareTheRest();
+    return picture;
 }
 } // namespace engine

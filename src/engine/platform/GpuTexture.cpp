@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -49,10 +50,11 @@ Paint paintOf(Image& image, const Rect& cell)
 }
 
 /// Half the size, each pixel the mean of the four that it stands for.
-Image halved(const Image& image)
+void halve(const Image& image, Image& half)
 {
     const glm::ivec2 size = glm::max(image.size / 2, 1);
-    Image half{.size = size, .pixels = std::vector<Colour>(static_cast<std::size_t>(size.x) * size.y)};
+    half.size = size;
+    half.pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
     const glm::ivec2 last = image.size - 1;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
@@ -66,7 +68,6 @@ Image halved(const Image& image)
             half.pixels[static_cast<std::size_t>(y) * half.width() + static_cast<std::size_t>(x)] =
                 Colour((sum + 2U) / 4U);
         }
-    return half;
 }
 
 /// Plain OpenGL ES 2 has mipmaps only for sides that are powers of two.
@@ -89,8 +90,14 @@ GpuTexture::GpuTexture(glm::ivec2 pixels) : size(pixels), coverage(pixels, Paint
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Prepared::Prepared(Image picture, bool mipmapped) : image(std::move(picture)), coverage(image.size, Paint::Mixed)
+Prepared::Prepared(Image picture, bool mipmapped) : image(std::move(picture))
 {
+    prepare(mipmapped);
+}
+
+void Prepared::prepare(bool mipmapped)
+{
+    coverage = Coverage(image.size, Paint::Mixed);
     turnUpsideDown(image);
     const auto cells = coverage.under(coverage.area).end;
     for (int y = 0; y < cells.y; ++y)
@@ -100,9 +107,15 @@ Prepared::Prepared(Image picture, bool mipmapped) : image(std::move(picture)), c
     if (!opaque)
         premultiply(image);
     // Made here, on the thread that decoded the picture, they are ready in a tenth of the time the driver would take.
+    std::size_t levels = 0;
     if (mipmapped && !image.pixels.empty())
-        for (glm::ivec2 side = image.size; side != glm::ivec2(1); side = mipmaps.back().size)
-            mipmaps.push_back(halved(mipmaps.empty() ? image : mipmaps.back()));
+        for (glm::ivec2 side = image.size; side != glm::ivec2(1); side = mipmaps[levels++].size)
+        {
+            if (levels == mipmaps.size())
+                mipmaps.emplace_back();
+            halve(levels == 0 ? image : mipmaps[levels - 1], mipmaps[levels]);
+        }
+    mipmaps.resize(levels);
 }
 
 GpuTexture::GpuTexture(const Prepared& picture) : GpuTexture(picture.image.size)
@@ -146,14 +159,16 @@ void GpuTexture::bind(bool shrunk)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void GpuTexture::warmUp()
+bool GpuTexture::buildMipmapShader(int kind)
 {
     // Making mipmaps takes a shader of its own for each way of being a power of two or not, across and up.
-    for (const glm::ivec2 size : {glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)})
-    {
-        Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
-        GpuTexture(Prepared(std::move(image))).bind(true);
-    }
+    constexpr std::array sizes{glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)};
+    if (kind < 0 || static_cast<std::size_t>(kind) >= sizes.size())
+        return false;
+    const glm::ivec2 size = sizes.at(static_cast<std::size_t>(kind));
+    Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
+    GpuTexture(Prepared(std::move(image))).bind(true);
+    return true;
 }
 
 GpuTexture::~GpuTexture()

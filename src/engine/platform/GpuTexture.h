@@ -23,13 +23,17 @@ struct Destination
 /// filtering leaves no dark fringe. It needs no graphics, so any thread can make one.
 struct Prepared
 {
+    Prepared() = default;
     /// With `mipmapped`, it also has the smaller copies that drawing it shrunk needs.
     explicit Prepared(Image picture, bool mipmapped = false);
 
+    /// Makes the picture just decoded into `image` ready, in the memory of the mipmaps made before.
+    void prepare(bool mipmapped);
+
     Image image;
     std::vector<Image> mipmaps; ///< each half the size of the one before, down to a single pixel
-    Coverage coverage;
-    bool opaque;
+    Coverage coverage{{0, 0}, Paint::Mixed};
+    bool opaque = false;
 };
 
 /// A texture in the graphics card's memory, with its bottom row first.
@@ -47,9 +51,10 @@ public:
     void bind(bool shrunk);
     /// Whether a picture of that size is given mipmaps to be drawn shrunk.
     static bool hasMipmapsWhenShrunk(glm::ivec2 size);
-    /// Has the driver build now what it would otherwise build, in a tenth of a second, the first time a picture is
-    /// drawn shrunk: the frame that a child waits for is not held up by it.
-    static void warmUp();
+    /// Has the driver build now one of the shaders that it would otherwise build, in a tenth of a second, the first
+    /// time a picture of that kind is drawn shrunk: the frame that a child waits for is not held up by it. False once
+    /// there are no more kinds.
+    static bool buildMipmapShader(int kind);
 
     [[nodiscard]] bool isBackdrop() const;
 

@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -72,5 +74,41 @@ private:
 
     glm::ivec2 count;
     std::vector<Value> values;
+};
+/// Gathers strips into boxes. A strip that lies just on top of a box, with the same ends, lengthens it. They must come
+/// row by row from the bottom, and from the left within a row, and each costs the same however many boxes there are.
+class BoxStack
+{
+public:
+    /// A strip that `startsBox` is never stacked on another.
+    void add(const Rect& strip, bool startsBox = false)
+    {
+        if (strip.min.y != rowBottom)
+        {
+            rowBottom = strip.min.y;
+            below = std::exchange(onRow, {});
+            next = 0;
+        }
+        while (next < below.size() && boxes[below[next]].min.x < strip.min.x)
+            ++next;
+        if (!startsBox && next < below.size())
+            if (Rect& box = boxes[below[next]];
+                box.min.x == strip.min.x && box.max.x == strip.max.x && box.max.y == strip.min.y)
+            {
+                box.max.y = strip.max.y;
+                onRow.push_back(below[next++]);
+                return;
+            }
+        onRow.push_back(boxes.size());
+        boxes.push_back(strip);
+    }
+
+    std::vector<Rect> boxes;
+
+private:
+    float rowBottom = NAN;
+    std::vector<std::size_t> below; ///< the boxes that the last row's strips topped, from the left
+    std::vector<std::size_t> onRow; ///< those that this row's have
+    std::size_t next = 0;           ///< the first of `below` that may lie under the next strip
 };
 } // namespace engine

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
-#include <string_view>
+#include <system_error>
 
 namespace engine
 {
@@ -27,47 +28,79 @@ Image takePixels(SDL_Surface* loaded)
     const auto* pixels = static_cast<const Colour*>(surface->pixels);
     return {.size = {surface->w, surface->h}, .pixels = {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h}};
 }
+
+/// A PNG file whose header libpng has read, and which is refused if decoding it could take too long or too much.
+class PngFile
+{
+public:
+    explicit PngFile(const std::filesystem::path& path) : file(std::fopen(path.c_str(), "rb"), std::fclose)
+    {
+        if (!file)
+            throw LoadError(std::generic_category().message(errno));
+        std::array<png_byte, 8> signature{};
+        if (std::fread(signature.data(), 1, signature.size(), file.get()) != signature.size() ||
+            png_sig_cmp(signature.data(), 0, signature.size()) != 0)
+            throw LoadError("not a PNG picture");
+        std::fseek(file.get(), 0, SEEK_END);
+        const auto length = static_cast<std::uintmax_t>(std::ftell(file.get()));
+        std::rewind(file.get());
+        if (png_image_begin_read_from_stdio(&png, file.get()) == 0)
+            fail();
+
+        if (std::max(png.width, png.height) > std::uint32_t{Image::longestSide})
+            throw LoadError(std::to_string(png.width) + "x" + std::to_string(png.height) + " pixels, more than " +
+                            std::to_string(Image::longestSide) + " a side");
+        // libpng inflates all the compressed data, even what follows the last row, and each kilobyte of that can
+        // stand for a megabyte of zeros. Beyond what libpng itself would write for these pixels, the room left is
+        // for a colour profile.
+        constexpr std::uintmax_t notes = 16'384;
+        if (length > PNG_IMAGE_PNG_SIZE_MAX(png) + notes)
+            throw LoadError("far longer than its " + std::to_string(png.width) + "x" + std::to_string(png.height) +
+                            " pixels could need, at " + std::to_string(length) + " bytes");
+    }
+    PngFile(PngFile&&) = delete; // its parts point at one another
+
+    [[nodiscard]] glm::ivec2 size() const { return {png.width, png.height}; }
+
+    void read(std::vector<Colour>& pixels)
+    {
+        png.format = PNG_FORMAT_RGBA;
+        pixels.resize(std::size_t{png.width} * png.height);
+        if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0)
+            fail();
+    }
+
+private:
+    /// libpng says only "Read Error" of a file that ends too soon.
+    [[noreturn]] void fail() const { throw LoadError(std::feof(file.get()) != 0 ? "cut short" : png.message); }
+
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freer{&png, png_image_free};
+};
 } // namespace
 
 glm::ivec2 Image::sizeOfPng(const std::filesystem::path& file)
 {
-    std::array<char, 24> header{};
-    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
-    const auto bigEndianAt = [&](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            value = value << 8U | static_cast<std::uint8_t>(header.at(offset + i));
-        return value;
-    };
-    const std::uint32_t width = bigEndianAt(16);
-    const std::uint32_t height = bigEndianAt(20);
-    if (!std::string_view(header.data(), header.size()).starts_with("\x89PNG") || width == 0 || height == 0)
-        throw LoadError("not a PNG picture");
-    if (std::max(width, height) > std::uint32_t{longestSide})
-        throw LoadError(std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
-                        std::to_string(longestSide) + " a side");
-    return {width, height};
+    return PngFile(file).size();
 }
 
 Image Image::loadPng(const std::filesystem::path& file)
 {
-    sizeOfPng(file); // refuses a picture too large to decode before it takes the memory
     Image image;
     image.readPng(file);
     return image;
 }
 
-void Image::readPng(const std::filesystem::path& file)
+void Image::readPng(const std::filesystem::path& file, std::size_t mostBytes)
 {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&png, png_image_free);
-    if (png_image_begin_read_from_file(&png, file.c_str()) == 0)
-        throw LoadError(png.message);
-    png.format = PNG_FORMAT_RGBA;
-    pixels.resize(std::size_t{png.width} * png.height);
-    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0)
-        throw LoadError(png.message);
-    size = {png.width, png.height};
+    PngFile png(file);
+    if (const glm::ivec2 pixelsOf = png.size();
+        static_cast<std::size_t>(pixelsOf.x) * static_cast<std::size_t>(pixelsOf.y) * sizeof(Colour) > mostBytes)
+        throw LoadError(std::to_string(pixelsOf.x) + "x" + std::to_string(pixelsOf.y) +
+                        " pixels, more than the pictures on show may take with the others");
+    png.read(pixels);
+    size = png.size();
 }
 
 Image Image::ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight)

@@ -24,20 +24,6 @@ bool encloses(const Rect& outer, const Rect& inner)
 /// Boxes of tiles end at the edges of blocks of this many tiles a side. What changes in one block then leaves the
 /// pieces drawn in the others as they were, and a window need draw only that block again.
 constexpr int tilesPerBlock = 2;
-
-/// A few big boxes are drawn faster than many strips.
-void stack(std::vector<Rect>& boxes, const Rect& strip, bool startsBlock)
-{
-    if (startsBlock)
-        return boxes.push_back(strip);
-    const auto below = std::ranges::find_if(boxes, [&](const Rect& box) {
-        return box.min.x == strip.min.x && box.max.x == strip.max.x && box.max.y == strip.min.y;
-    });
-    if (below == boxes.end())
-        boxes.push_back(strip);
-    else
-        below->max.y = strip.max.y;
-}
 } // namespace
 
 bool canHide(const Quad& quad)
@@ -66,7 +52,8 @@ std::vector<Rect> Sightlines::lookAt(const Quad& quad, const Coverage& coverage)
         return allSolid ? paint == Paint::Solid : coverage.isAll(texelsUnder(tile), paint);
     };
 
-    std::vector<Rect> seen;
+    // A few big boxes are drawn faster than many strips.
+    BoxStack seen;
     const auto [first, end] = tiles.under(box);
     for (int y = first.y; y < end.y; ++y)
     {
@@ -76,7 +63,7 @@ std::vector<Rect> Sightlines::lookAt(const Quad& quad, const Coverage& coverage)
             const Rect tile = tiles.boxOf(x, y);
             const bool open = tiles.at(x, y) == Sight::Open && !shows(tile, Paint::Clear);
             if (strip && (!open || x % tilesPerBlock == 0))
-                stack(seen, *std::exchange(strip, std::nullopt), y % tilesPerBlock == 0);
+                seen.add(*std::exchange(strip, std::nullopt), y % tilesPerBlock == 0);
             if (!open)
                 continue;
             strip = Rect{strip ? strip->min : tile.min, tile.max};
@@ -84,8 +71,8 @@ std::vector<Rect> Sightlines::lookAt(const Quad& quad, const Coverage& coverage)
                 tiles.at(x, y) = Sight::Blocked;
         }
         if (strip)
-            stack(seen, *strip, y % tilesPerBlock == 0);
+            seen.add(*strip, y % tilesPerBlock == 0);
     }
-    return seen;
+    return std::move(seen.boxes);
 }
 } // namespace engine

@@ -18,9 +18,10 @@ namespace
 constexpr int everyChannel = -1;
 constexpr int channelCount = 32; // quick taps overlap far more than the mixer's default of 8 allows
 
-/// The encoder notes an MP3's length in bytes in its first frame. The decoder plays a file that was cut short up to
-/// where it stops, with a remark of its own that names no file, so such a file is refused before it is decoded.
-void refuseCutMp3(const std::filesystem::path& file)
+/// Refuses, before the decoder sees it, an MP3 that it would only complain of with a remark of its own, which names no
+/// file: one that starts as no MP3 does, or one that is cut short. The encoder notes an MP3's length in bytes in its
+/// first frame, and the decoder would play a cut file up to where it stops.
+void refuseDamagedMp3(const std::filesystem::path& file)
 {
     std::array<char, 64> head{};
     std::ifstream(file, std::ios::binary).read(head.data(), head.size());
@@ -32,6 +33,8 @@ void refuseCutMp3(const std::filesystem::path& file)
         return value;
     };
     const bool startsWithFrame = frame.starts_with('\xff') && (static_cast<std::uint8_t>(frame[1]) & 0xe0U) == 0xe0U;
+    if (file.extension() == ".mp3" && !startsWithFrame && !frame.starts_with("ID3"))
+        throw LoadError("not an MP3 sound");
     std::size_t tag = frame.find("Xing");
     if (tag == std::string_view::npos)
         tag = frame.find("Info");
@@ -68,7 +71,7 @@ public:
         auto found = effects.find(file);
         if (found == effects.end())
         {
-            refuseCutMp3(file);
+            refuseDamagedMp3(file);
             Effect effect(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
             if (!effect)
                 throw LoadError("not a playable sound");
@@ -81,7 +84,7 @@ public:
 
     void loopMusic(const std::filesystem::path& file) override
     {
-        refuseCutMp3(file);
+        refuseDamagedMp3(file);
         music.reset(Mix_LoadMUS(file.c_str()));
         if (!music || Mix_PlayMusic(music.get(), -1) != 0)
             throw LoadError("not a playable sound");

@@ -1,10 +1,9 @@
 #include "engine/platform/TextureStore.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,44 +22,139 @@ std::size_t bytesOf(Vec2 pixels)
     return static_cast<std::size_t>(pixels.x * pixels.y) * sizeof(Colour);
 }
 
-/// Says which pictures other threads have made ready, in the order that they come.
-class Arrivals
+/// A few decode at once, which for the frames that bring many pictures is nearly as quick as one a core, and takes
+/// less memory.
+constexpr unsigned mostWorkers = 4;
+/// Bytes of memory that each worker keeps for the next frame's pictures.
+constexpr std::size_t keptBetweenFrames = 1'000'000;
+} // namespace
+
+/// Threads that decode and prepare pictures for the store for the rest of the game. Each does so in memory of its own,
+/// which it uses again and again: fresh memory can take longer to get than a picture takes to decode.
+class TextureStore::Workers
 {
 public:
-    void add(std::size_t picture)
+    struct Job
+    {
+        const Texture* picture;
+        std::size_t mostBytes;
+        bool mipmapped;
+    };
+
+    explicit Workers(unsigned count)
+    {
+        for (unsigned i = 0; i < count; ++i)
+            crew.push_back(std::make_unique<Worker>());
+        for (const auto& worker : crew)
+            worker->thread = std::jthread([this, &me = *worker] { work(me); });
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers()
     {
         {
             const std::scoped_lock lock(guard);
-            waiting.push_back(picture);
+            stopping = true;
         }
-        arrived.notify_one();
+        wake.notify_all();
+        crew.clear(); // which waits for each thread to end
     }
 
-    /// Waits for at least one.
-    std::vector<std::size_t> take()
+    /// Has the workers prepare the pictures side by side, and hands each to `use` on this thread as soon as it is
+    /// ready. What `use` is given is valid until it returns.
+    void prepareAll(std::span<const Job> all, const std::function<void(std::size_t job, const Prepared&)>& use)
     {
         std::unique_lock lock(guard);
-        arrived.wait(lock, [this] { return !waiting.empty(); });
-        return std::exchange(waiting, {});
+        jobs = all;
+        next = 0;
+        wake.notify_all();
+        std::exception_ptr firstFault;
+        for (std::size_t finished = 0; finished < jobs.size();)
+        {
+            arrived.wait(lock, [this] {
+                return std::ranges::any_of(crew, [](const auto& worker) { return worker->done.has_value(); });
+            });
+            for (const auto& worker : crew)
+            {
+                if (!worker->done)
+                    continue;
+                if (worker->fault)
+                    firstFault = firstFault ? firstFault : std::exchange(worker->fault, nullptr);
+                else
+                {
+                    lock.unlock(); // the worker leaves its memory alone until it is told that it is done with
+                    use(*worker->done, worker->ready);
+                    lock.lock();
+                }
+                worker->done.reset();
+                ++finished;
+                wake.notify_all();
+            }
+        }
+        jobs = {};
+        // The memory of a large picture is worth more to the rest of the machine than to the next frame.
+        for (const auto& worker : crew)
+            if (worker->ready.image.pixels.capacity() * sizeof(Colour) > keptBetweenFrames)
+                worker->ready = {};
+        if (firstFault)
+            std::rethrow_exception(firstFault);
     }
 
 private:
-    std::mutex guard;
-    std::condition_variable arrived;
-    std::vector<std::size_t> waiting;
-};
-} // namespace
+    struct Worker
+    {
+        Prepared ready;
+        std::optional<std::size_t> done; ///< the job whose picture is ready
+        std::exception_ptr fault;
+        std::jthread thread;
+    };
 
-TextureStore::TextureStore()
+    void work(Worker& me)
+    {
+        std::unique_lock lock(guard);
+        while (true)
+        {
+            wake.wait(lock, [&] { return stopping || (!me.done && next < jobs.size()); });
+            if (stopping)
+                return;
+            const std::size_t job = next++;
+            const Job task = jobs[job];
+            lock.unlock();
+            try
+            {
+                task.picture->decode(me.ready.image, task.mostBytes);
+                me.ready.prepare(task.mipmapped);
+            }
+            catch (...)
+            {
+                me.fault = std::current_exception();
+            }
+            lock.lock();
+            me.done = job;
+            arrived.notify_one();
+        }
+    }
+
+    std::mutex guard;                ///< of all below, and of each worker's `done` and `fault`
+    std::condition_variable wake;    ///< for workers, when there are jobs, or their memory is theirs again
+    std::condition_variable arrived; ///< for the store, when a picture is ready
+    std::span<const Job> jobs;
+    std::size_t next = 0; ///< the first job that no worker has taken
+    bool stopping = false;
+    std::vector<std::unique_ptr<Worker>> crew;
+};
+
+TextureStore::TextureStore() :
+    workers(std::make_unique<Workers>(std::clamp(std::thread::hardware_concurrency(), 1U, mostWorkers)))
 {
 #ifdef __GLIBC__
     // Left alone, the allocator comes to keep pictures on its heap, and never hands back the holes that they leave.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
-    // The threads that decode pictures would each get a heap of their own, and keep what they free there.
-    mallopt(M_ARENA_MAX, 1);
 #endif
 }
+
+TextureStore::~TextureStore() = default;
 
 void TextureStore::startFrame()
 {
@@ -74,8 +168,6 @@ void TextureStore::startFrame()
 
 GpuTexture& TextureStore::show(const std::shared_ptr<Texture>& picture)
 {
-    if (!picture->uploaded)
-        showAll(std::array{Newcomer{picture, false}});
     auto& texture = dynamic_cast<GpuTexture&>(*picture->uploaded);
     texture.lastShown = frame;
     return texture;
@@ -83,60 +175,33 @@ GpuTexture& TextureStore::show(const std::shared_ptr<Texture>& picture)
 
 void TextureStore::showAll(std::span<const Newcomer> pictures)
 {
-    std::size_t bytes = 0;
-    for (const auto& [picture, shrunk] : pictures)
-        bytes += bytesOf(picture->size * float{pixelsPerPoint});
-    makeRoom(bytes);
-    // Only this thread may ask the driver.
-    const auto mipmapped = [&](const Newcomer& newcomer) {
-        return newcomer.shrunk && GpuTexture::hasMipmapsWhenShrunk(newcomer.picture->size * float{pixelsPerPoint});
-    };
-
-    if (pictures.size() == 1)
-    {
-        pictures[0].picture->decode(decoded);
-        Prepared ready(std::move(decoded), mipmapped(pictures[0]));
-        upload(pictures[0].picture, ready);
-        decoded = std::move(ready.image);
-        return;
-    }
-
-    // Workers decode, each the next picture that none has taken, while this thread uploads those they have made.
-    std::vector<std::optional<Prepared>> ready(pictures.size());
-    std::vector<std::exception_ptr> faults(pictures.size());
-    std::vector<bool> mipmaps;
+    std::vector<std::size_t> named;
     for (const Newcomer& newcomer : pictures)
-        mipmaps.push_back(mipmapped(newcomer));
-    std::atomic<std::size_t> next = 0;
-    Arrivals arrivals;
-    const auto prepareRest = [&] {
-        for (std::size_t i = next++; i < pictures.size(); i = next++)
-        {
-            try
-            {
-                Image image;
-                pictures[i].picture->decode(image);
-                ready[i].emplace(std::move(image), mipmaps[i]);
-            }
-            catch (...)
-            {
-                faults[i] = std::current_exception();
-            }
-            arrivals.add(i);
-        }
-    };
-    std::vector<std::jthread> workers;
-    while (workers.size() < std::min<std::size_t>(pictures.size(), std::max(std::thread::hardware_concurrency(), 1U)))
-        workers.emplace_back(prepareRest);
-    for (std::size_t uploaded = 0; uploaded < pictures.size();)
-        for (const std::size_t i : arrivals.take())
-        {
-            if (faults[i])
-                std::rethrow_exception(faults[i]); // once the workers have finished
-            upload(pictures[i].picture, *ready[i]);
-            ready[i].reset();
-            ++uploaded;
-        }
+        named.push_back(bytesOf(newcomer.picture->size * float{pixelsPerPoint}));
+    std::size_t bytes = 0;
+    for (const std::size_t each : named)
+        bytes += each;
+    makeRoom(bytes);
+
+    // Each newcomer in turn is given room for the size that it was named with, if there is room, and a share of what
+    // is left over. A file that has grown since is refused by its header if that is not enough.
+    std::size_t room = limit - std::min(limit, heldBytes());
+    std::vector<Workers::Job> jobs;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+    {
+        const bool fits = named[i] <= room;
+        room -= fits ? named[i] : 0;
+        jobs.push_back({.picture = pictures[i].picture.get(),
+                        .mostBytes = fits ? named[i] : 0,
+                        // Only this thread may ask the driver, so it asks before the workers start.
+                        .mipmapped = pictures[i].shrunk && GpuTexture::hasMipmapsWhenShrunk(pictures[i].picture->size *
+                                                                                            float{pixelsPerPoint})});
+    }
+    for (Workers::Job& job : jobs)
+        if (job.mostBytes > 0)
+            job.mostBytes += room / jobs.size();
+
+    workers->prepareAll(jobs, [&](std::size_t job, const Prepared& ready) { upload(pictures[job].picture, ready); });
 }
 
 void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepared& ready)
@@ -148,12 +213,18 @@ void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepare
     held.back().texture->lastShown = frame; // so that making room for the frame's next picture leaves this one be
 }
 
+std::size_t TextureStore::heldBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Held& entry : held)
+        bytes += bytesOf(entry.texture->size);
+    return bytes;
+}
+
 void TextureStore::makeRoom(std::size_t wanted)
 {
     std::erase_if(held, [](const Held& entry) { return entry.picture.expired(); });
-    std::size_t bytes = wanted;
-    for (const Held& entry : held)
-        bytes += bytesOf(entry.texture->size);
+    std::size_t bytes = wanted + heldBytes();
     if (bytes <= budget)
         return;
 

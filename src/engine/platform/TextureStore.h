@@ -2,6 +2,7 @@
 
 #include "engine/platform/GpuTexture.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     static constexpr std::size_t budget = 44'000'000;
 
     TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
 
     void startFrame();
 
@@ -26,11 +30,14 @@ public:
         bool shrunk; ///< whether it is drawn at less than half its size, and so needs mipmaps
     };
 
-    /// Valid until the frame ends.
+    /// A picture that showAll() has made ready, as shown in this frame. Valid until the frame ends.
     GpuTexture& show(const std::shared_ptr<Texture>& picture);
-    /// Makes ready pictures that are about to be shown, decoding them side by side on as many threads as the machine
-    /// has cores. A frame that brings several at once then waits about as long as for the largest, not for them all.
+    /// Makes ready pictures that are about to be shown, decoding them side by side. A frame that brings several at once
+    /// then waits about as long as for the largest, not for them all.
     void showAll(std::span<const Newcomer> pictures);
+
+    /// Of what the pictures on show may take in all. A picture that would pass it is refused, and shows nothing.
+    std::size_t limit = mostBytesOnShow;
 
 private:
     struct Held
@@ -38,14 +45,16 @@ private:
         std::weak_ptr<Texture> picture;
         std::shared_ptr<GpuTexture> texture;
     };
+    class Workers;
 
     void upload(const std::shared_ptr<Texture>& picture, const Prepared& ready);
     void makeRoom(std::size_t wanted);
+    [[nodiscard]] std::size_t heldBytes() const;
 
     std::vector<Held> held;
     /// A backdrop that has just gone with its screen. Filling it again halves the wait for the next screen's.
     std::shared_ptr<GpuTexture> spare;
-    Image decoded; ///< used again and again: fresh memory can take longer to get than a picture takes to decode
+    std::unique_ptr<Workers> workers;
     std::uint64_t frame = 0;
 };
 } // namespace engine

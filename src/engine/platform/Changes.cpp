@@ -1,0 +1,232 @@
+#include "engine/platform/Changes.h"
+
+#include <glm/common.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+namespace engine
+{
+namespace
+{
+/// Where a window is drawn again goes by cells of this many pixels a side.
+constexpr int changeCell = 16;
+
+enum class Change : std::uint8_t
+{
+    None,
+    Some
+};
+using Changes = Grid<Change, changeCell>;
+
+/// Rows of changed cells in the viewport, stacked into boxes where they line up; or the whole destination, which is
+/// drawn as quickly, where most of the viewport changed.
+std::vector<Rect> boxesOf(const Changes& marks, const Rect& viewport)
+{
+    BoxStack stack;
+    int changedCells = 0;
+    const auto [first, end] = marks.under(viewport);
+    for (int y = first.y; y < end.y; ++y)
+        for (int x = first.x; x < end.x; ++x)
+        {
+            if (marks.at(x, y) == Change::None)
+                continue;
+            const int start = x;
+            while (x + 1 < end.x && marks.at(x + 1, y) == Change::Some)
+                ++x;
+            changedCells += x + 1 - start;
+            const Rect run{marks.boxOf(start, y).min, marks.boxOf(x, y).max};
+            stack.add(intersection(run, viewport));
+        }
+    const glm::ivec2 cells = end - first;
+    if (2 * changedCells > cells.x * cells.y)
+        return {marks.area};
+    return std::move(stack.boxes);
+}
+
+/// Equal pieces have equal keys.
+template <typename Piece>
+std::size_t keyOf(const Piece& piece)
+{
+    std::size_t key = std::hash<const void*>{}(piece.picture);
+    for (const auto& corner : piece.corners)
+        for (const float coordinate : {corner.position.x, corner.position.y})
+            key = (key ^ std::bit_cast<std::uint32_t>(coordinate)) * 1'099'511'628'211U;
+    return key;
+}
+
+/// Whether pixels drawn for one destination lie just where they would be for the other. A window's buffers do.
+bool isLaidOutAs(const Destination& a, const Destination& b)
+{
+    return a.size == b.size && a.viewport == b.viewport;
+}
+} // namespace
+
+Rect pixelsUnder(const Rect& clipBox, const Rect& viewport)
+{
+    return intersection({viewport.min + (clipBox.min + 1.0f) / 2.0f * viewport.size() - 1.0f,
+                         viewport.min + (clipBox.max + 1.0f) / 2.0f * viewport.size() + 1.0f},
+                        viewport);
+}
+
+Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& destination)
+{
+    constexpr std::uint32_t noBox = 0;
+    Grid<std::uint32_t, changeCell> boxAt(destination.size, noBox); // the number of the box that holds each cell
+    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+        boxAt.fill(boxes[i], i + 1);
+
+    // Which pieces meet each box, from the back.
+    std::vector<std::vector<std::size_t>> met(boxes.size() + 1);
+    std::vector<const Batch*> batchOf;
+    batchOf.reserve(mesh.vertices.size() / 6);
+    for (const Batch& batch : mesh.batches)
+        batchOf.insert(batchOf.end(), static_cast<std::size_t>(batch.vertexCount) / 6, &batch);
+    for (std::size_t piece = 0; piece < batchOf.size(); ++piece)
+    {
+        Rect box = nowhere;
+        for (const Vertex& corner : std::span(mesh.vertices).subspan(6 * piece, 6))
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        const auto [first, end] = boxAt.under(pixelsUnder(box, destination.viewport));
+        for (int y = first.y; y < end.y; ++y)
+            for (int x = first.x; x < end.x; ++x)
+                if (auto& pieces = met[boxAt.at(x, y)]; pieces.empty() || pieces.back() != piece)
+                    pieces.push_back(piece);
+    }
+
+    Mesh cut{.vertices = {}, .batches = {}, .coversAll = mesh.coversAll};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (const std::size_t piece : met[i + 1])
+        {
+            const Batch& from = *batchOf[piece];
+            if (cut.batches.empty() || cut.batches.back().state != from.state || cut.batches.back().bound != boxes[i])
+                cut.batches.push_back({.state = from.state, .picture = from.picture, .bound = boxes[i]});
+            const auto corners = std::span(mesh.vertices).subspan(6 * piece, 6);
+            cut.vertices.insert(cut.vertices.end(), corners.begin(), corners.end());
+            cut.batches.back().vertexCount += 6;
+        }
+    return cut;
+}
+
+std::vector<Rect> ShownFrames::takeIn(std::span<const Quad> frame, const Mesh& mesh, Vec2 gameSize,
+                                      const Destination& destination, int age)
+{
+    std::vector<Piece> after = piecesOf(mesh);
+    const bool holdsAFrame = known && isLaidOutAs(heldBy, destination);
+    std::vector<Rect> boxes =
+        holdsAFrame ? changedBoxes(pieces, after, freshPaint(frame, gameSize, destination), destination, age)
+                    : std::vector{Rect{{0, 0}, destination.size}};
+    if (!holdsAFrame)
+        recent = {boxes};
+    known = true;
+    heldBy = destination;
+    pieces = std::move(after);
+    textures.assign(frame.size(), {});
+    std::ranges::transform(frame, textures.begin(), [](const Quad& quad) { return quad.texture; });
+    canvases.clear();
+    for (const Quad& quad : frame)
+        if (!quad.texture->decode)
+            canvases.emplace_back(quad.texture.get(), quad.texture->strokes.size());
+    return boxes;
+}
+
+std::vector<ShownFrames::Piece> ShownFrames::piecesOf(const Mesh& mesh)
+{
+    std::vector<Piece> pieces;
+    pieces.reserve(mesh.vertices.size() / 6);
+    auto vertex = mesh.vertices.begin();
+    for (const Batch& batch : mesh.batches)
+        for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6)
+        {
+            Piece& piece = pieces.emplace_back(Piece{
+                batch.picture, batch.state.shrunk, batch.state.blend, batch.state.channels, batch.state.opaque, {}});
+            std::copy_n(vertex, 6, piece.corners.begin());
+        }
+    return pieces;
+}
+
+std::vector<Rect> ShownFrames::freshPaint(std::span<const Quad> frame, Vec2 gameSize,
+                                          const Destination& destination) const
+{
+    std::vector<Rect> painted;
+    const Vec2 pixelsPerUnit = destination.viewport.size() / gameSize;
+    for (const Quad& quad : frame)
+    {
+        const Texture& canvas = *quad.texture;
+        const auto seen = std::ranges::find(canvases, &canvas, [](const auto& entry) { return entry.first; });
+        if (canvas.decode || seen == canvases.end())
+            continue;
+        const Transform toGame =
+            quad.shape * glm::inverse(onto(quad.region)) * placement({0, 0}, 0, 1.0f / canvas.size);
+        // The canvas has a pixel to each of the window's, and filtering reaches into the next.
+        const Vec2 reach = 2.0f / pixelsPerUnit;
+        for (const Quad& stroke : std::span(canvas.strokes).subspan(seen->second))
+        {
+            const Rect box = bounds(stroke.shape, unitSquare);
+            const Rect onScreen = bounds(toGame, {box.min - reach, box.max + reach});
+            painted.push_back(pixelsUnder(
+                {onScreen.min / gameSize * 2.0f - 1.0f, onScreen.max / gameSize * 2.0f - 1.0f}, destination.viewport));
+        }
+    }
+    return painted;
+}
+
+std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
+                                            std::span<const Rect> painted, const Destination& destination, int age)
+{
+    // What is drawn of a pixel depends only on the pieces over it and their order.
+    Changes marks(destination.size, Change::None);
+    const Rect& viewport = destination.viewport;
+    const Rect everywhere{{0, 0}, destination.size};
+    const auto mark = [&](const Piece& piece) {
+        Rect box = nowhere;
+        for (const Vertex& corner : piece.corners)
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        const Rect pixels = pixelsUnder(box, viewport);
+        marks.fill(pixels, Change::Some);
+    };
+
+    // Each piece is matched with the first like it that follows the last match. Those left over came or went.
+    std::vector<std::pair<std::size_t, std::size_t>> earlier; // keys and places of the pieces before
+    earlier.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        earlier.emplace_back(keyOf(before[i]), i);
+    std::ranges::sort(earlier);
+    std::size_t unmatched = 0; // the first piece before that is neither matched nor passed over
+    for (const Piece& piece : after)
+    {
+        const std::size_t key = keyOf(piece);
+        const auto like =
+            std::ranges::find_if(std::lower_bound(earlier.begin(), earlier.end(), std::pair(key, unmatched)),
+                                 std::upper_bound(earlier.begin(), earlier.end(), std::pair(key, before.size())),
+                                 [&](const auto& entry) { return before[entry.second] == piece; });
+        if (like == earlier.end() || like->first != key)
+        {
+            mark(piece);
+            continue;
+        }
+        for (; unmatched < like->second; ++unmatched)
+            mark(before[unmatched]);
+        unmatched = like->second + 1;
+    }
+    std::ranges::for_each(before.subspan(unmatched), mark);
+    for (const Rect& box : painted)
+        marks.fill(box, Change::Some);
+
+    std::vector<Rect> boxes = boxesOf(marks, viewport);
+    if (boxes.empty())
+        return boxes; // and the destination is left as it is, whatever it holds
+    recent.insert(recent.begin(), boxes);
+    recent.resize(std::min<std::size_t>(recent.size(), oldestAge));
+    if (age == 1)
+        return boxes;
+    if (age < 1 || age > oldestAge || static_cast<std::size_t>(age) > recent.size())
+        return {everywhere};
+    for (const auto& drawn : std::span(recent).subspan(1, static_cast<std::size_t>(age - 1)))
+        for (const Rect& box : drawn)
+            marks.fill(box, Change::Some);
+    return boxesOf(marks, viewport);
+}
+} // namespace engine
