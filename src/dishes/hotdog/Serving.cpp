@@ -55,9 +55,7 @@ void HotDogScreen::chooseClump(Vec2 finger)
 void HotDogScreen::carryClump(Vec2 finger)
 {
     Clump& clump = clumps.at(static_cast<std::size_t>(step - CarryingClump1));
-    spatula.setPosition(finger);
-    clump.sprite.setPosition(ontoBlade.to(finger + fit(-90, -38)));
-    if (!clump.sprite.meets(dropTarget))
+    if (!DragAndDrop{spatula, {}, clump.sprite, fit(-90, -38), dropTarget}.follow(finger, ontoBlade))
         return;
     clump.served = true;
     clump.sprite.setPosition(clump.rest);
