@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Texture.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -43,8 +44,9 @@ public:
     std::size_t present(const DrawList& frame, Vec2 gameSize);
     /// Has the next present() draw the whole window.
     void forget();
-    /// The window's pixels, as the last present() of a game of that size left them.
-    [[nodiscard]] Image shown(Vec2 gameSize) const;
+    /// The window's pixels, as the last present() of a game of that size left them. Off screen, where each buffer
+    /// keeps what it showed, also what was shown so many swaps before, as far back as there are buffers.
+    [[nodiscard]] Image shown(Vec2 gameSize, std::size_t swapsAgo = 0) const;
 
     /// The point of the game under a point of the real window, given in shares of it from its top left.
     [[nodiscard]] Vec2 toGame(Vec2 windowShare, Vec2 gameSize) const;

@@ -54,6 +54,51 @@ TEST(Window, ShowsEachFrameAsIfDrawnWholeWhateverItsDriverKeepsOfTheLastFrame)
             }
 }
 
+TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
+{
+    // A driver that tells nothing is tried at the first frame, where the window shows nothing yet, and again after a
+    // resize, each time with two swaps.
+    constexpr engine::Vec2 game{100, 100};
+    const auto backdrop = pictureOf({255, 0, 0, 255});
+    const auto block = pictureOf({0, 0, 255, 255});
+    for (const int buffers : {2, 3})
+    {
+        engine::Display display({.size = game,
+                                 .mode = engine::Display::Mode::Offscreen,
+                                 .offscreenBuffers = buffers,
+                                 .tellsBufferAge = false});
+        for (const float x : {10.0f, 50.0f})
+        {
+            if (x > 10)
+            {
+                SDL_Event event{};
+                event.window = {.type = SDL_WINDOWEVENT,
+                                .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
+                                .event = SDL_WINDOWEVENT_SIZE_CHANGED};
+                SDL_PushEvent(&event);
+            }
+            const engine::DrawList frame{
+                {.texture = backdrop, .shape = engine::onto({{0, 0}, game})},
+                {.texture = block, .shape = engine::onto({{x, 10}, {x + 20, 30}})},
+            };
+            display.present(frame, game);
+            const std::vector<engine::Colour> whole = display.capture(frame, game).pixels;
+            const std::vector<engine::Colour> black(whole.size(), {0, 0, 0, 255});
+            for (std::size_t ago = 0; ago < static_cast<std::size_t>(buffers); ++ago)
+            {
+                // The trial's frames differ only in the bottom left pixel, where each leaves a mark.
+                const std::vector<engine::Colour>& expected = ago == 0 || x > 10 ? whole : black;
+                std::vector<engine::Colour> seen = display.shown(game, ago).pixels;
+                const std::size_t corner = seen.size() - static_cast<std::size_t>(game.x);
+                if (ago > 0)
+                    seen[corner] = expected[corner];
+                EXPECT_TRUE(seen == expected) << buffers << " buffers, " << ago << " swaps ago, block at " << x;
+            }
+        }
+    }
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
 TEST(Window, IsDrawnWholeAgainOnceItWasCoveredHiddenOrResized)
 {
     engine::Display display({.size = {200, 100}, .mode = engine::Display::Mode::Offscreen});

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace engine
@@ -131,31 +133,39 @@ struct Display::Parts
     }
 
     /// How many frames ago what the next frame is drawn over was shown, or 0 if never, as far as is known.
-    int ageOfBackBuffer(Vec2 gameSize)
+    int ageOfBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
         if (tellsAge)
             return offscreenSize ? offscreenAges[offscreenBack] : bufferAge().value_or(0);
         if (std::exchange(judgeAgain, false))
-        {
-            keepsLastFrame = keepsBackBuffer(gameSize);
-            shown.forget();
-        }
+            keepsLastFrame = keepsBackBuffer(frame, gameSize);
         return keepsLastFrame ? 1 : 0;
     }
 
     /// Whether a swap leaves the frame just shown in the back buffer, to be drawn over, as drivers that copy do.
     /// Drivers that swap between buffers leave an older frame there, and then every frame is drawn whole.
-    bool keepsBackBuffer(Vec2 gameSize)
+    /// To find out, the frame is shown whole twice, each time with a different shade in its corner pixel, so that
+    /// the player sees the game and not a test picture. Before the window's first frame, which is not kept waiting
+    /// for it, nothing is shown but the shades. What is shown next is drawn whole.
+    bool keepsBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
-        const Destination destination = screen(gameSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-        for (const float grey : {0.0625f, 0.125f})
+        static const DrawList nothing;
+        const DrawList& trial = showedAFrame ? frame : nothing;
+        for (const float shade : {0.0625f, 0.125f})
         {
-            glClearColor(grey, grey, grey, 1);
+            shown.forget();
+            const Destination destination = screen(gameSize);
+            renderer.drawChanges(trial, gameSize, destination, shown, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
+            glClearColor(shade, shade, shade, 1);
             glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
             swap();
-            glBindFramebuffer(GL_FRAMEBUFFER, screen(gameSize).framebuffer);
         }
+        shown.forget();
+        glBindFramebuffer(GL_FRAMEBUFFER, screen(gameSize).framebuffer);
         std::array<GLubyte, 4> pixel{};
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         return pixel[0] > 0x18;
@@ -196,6 +206,7 @@ struct Display::Parts
     bool tellsAge;
     bool judgeAgain = true;
     bool keepsLastFrame = false;
+    bool showedAFrame = false;
     ShownFrames shown;
 };
 
@@ -222,10 +233,13 @@ void Display::setIcon(const Image& icon)
 
 std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
 {
-    const int age = parts->ageOfBackBuffer(gameSize);
+    const int age = parts->ageOfBackBuffer(frame, gameSize);
     const std::size_t drawn = parts->renderer.drawChanges(frame, gameSize, parts->screen(gameSize), parts->shown, age);
     if (drawn > 0)
+    {
         parts->swap();
+        parts->showedAFrame = true;
+    }
     if (parts->offscreenSize)
         glFinish(); // as a window's swap would wait for the drawing
     // The window shows its first picture before the driver is kept busy with what is needed only later.
@@ -238,13 +252,16 @@ void Display::forget()
     parts->shown.forget();
 }
 
-Image Display::shown(Vec2 gameSize) const
+Image Display::shown(Vec2 gameSize, std::size_t swapsAgo) const
 {
     if (!parts->offscreenSize)
         return read(parts->screen(gameSize));
     const std::size_t count = parts->offscreenAges.size();
+    if (swapsAgo >= count)
+        throw std::out_of_range("The window keeps only " + std::to_string(count) + " frames");
     Destination last = parts->screen(gameSize);
-    last.framebuffer = parts->offscreenBuffers[(parts->offscreenBack + count - 1) % count]->destination().framebuffer;
+    last.framebuffer =
+        parts->offscreenBuffers[(parts->offscreenBack + count - 1 - swapsAgo) % count]->destination().framebuffer;
     return read(last);
 }
 
