@@ -75,12 +75,16 @@ TEST_F(DisplayTest, AShrunkPictureDoesNotShimmerWhetherItIsShrunkFromTheStartOrL
     EXPECT_NE(pixel({50, 50}), pixel({51, 50}));
     later.setScale(0.25f);
     EXPECT_TRUE(near(pixel(centre), {64, 64, 64, 255}));
+    later.setScale(0.125f);
+    const Image shrunkLater = frame();
 
     later.hide();
     addSprite(stripes, {40, 40}).setScale(0.125f);
     const Image shown = frame();
     for (int x = 48; x < 52; ++x)
         EXPECT_TRUE(near(shown.at(x, 50), {64, 64, 64, 255})) << x;
+    // Its mipmaps are made from the picture in the same way whenever it is first shrunk.
+    EXPECT_EQ(shown.pixels, shrunkLater.pixels);
 }
 
 TEST_F(DisplayTest, AProgressBarUncoversItsPictureFromTheLeft)
