@@ -124,10 +124,7 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
         batchOf.insert(batchOf.end(), static_cast<std::size_t>(batch.vertexCount) / 6, &batch);
     for (std::size_t piece = 0; piece < batchOf.size(); ++piece)
     {
-        Rect box = nowhere;
-        for (const Vertex& corner : std::span(mesh.vertices).subspan(6 * piece, 6))
-            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-        const Rect pixels = intersection(pixelsUnder(box, destination.viewport), reach);
+        const Rect pixels = intersection(pixelsUnder(mesh.seen[piece], destination.viewport), reach);
         if (pixels.isEmpty())
             continue;
         const auto [first, end] = boxAt.under(pixels);
@@ -137,7 +134,7 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
                     pieces.push_back(piece);
     }
 
-    Mesh cut{.vertices = {}, .batches = {}, .coversAll = mesh.coversAll};
+    Mesh cut{.vertices = {}, .batches = {}, .seen = {}, .coversAll = mesh.coversAll};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (const std::size_t piece : met[i + 1])
         {
@@ -146,6 +143,7 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
                 cut.batches.push_back({.state = from.state, .picture = from.picture, .bound = boxes[i]});
             const auto corners = std::span(mesh.vertices).subspan(6 * piece, 6);
             cut.vertices.insert(cut.vertices.end(), corners.begin(), corners.end());
+            cut.seen.push_back(mesh.seen[piece]);
             cut.batches.back().vertexCount += 6;
         }
     return cut;
@@ -177,11 +175,17 @@ void ShownFrames::piecesOf(const Mesh& mesh, std::vector<Piece>& pieces)
 {
     pieces.clear();
     auto vertex = mesh.vertices.begin();
+    auto seen = mesh.seen.begin();
     for (const Batch& batch : mesh.batches)
-        for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6)
+        for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6, ++seen)
         {
-            Piece& piece = pieces.emplace_back(Piece{
-                batch.picture, batch.state.shrunk, batch.state.blend, batch.state.channels, batch.state.opaque, {}});
+            Piece& piece = pieces.emplace_back(Piece{.picture = batch.picture,
+                                                     .shrunk = batch.state.shrunk,
+                                                     .blend = batch.state.blend,
+                                                     .channels = batch.state.channels,
+                                                     .opaque = batch.state.opaque,
+                                                     .corners = {},
+                                                     .seen = *seen});
             std::copy_n(vertex, 6, piece.corners.begin());
         }
 }
@@ -219,13 +223,7 @@ std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::
     Changes marks(destination.size, Change::None);
     const Rect& viewport = destination.viewport;
     const Rect everywhere{{0, 0}, destination.size};
-    const auto mark = [&](const Piece& piece) {
-        Rect box = nowhere;
-        for (const Vertex& corner : piece.corners)
-            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-        const Rect pixels = pixelsUnder(box, viewport);
-        marks.fill(pixels, Change::Some);
-    };
+    const auto mark = [&](const Piece& piece) { marks.fill(pixelsUnder(piece.seen, viewport), Change::Some); };
 
     // Each piece is matched with the first like it that follows the last match. Those left over came or went.
     Lookup earlier(before);

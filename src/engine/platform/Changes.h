@@ -44,6 +44,7 @@ private:
         Channels channels;
         bool opaque;
         std::array<Vertex, 6> corners;
+        Rect seen; ///< in clip space, the box around where it can be seen
 
         bool operator==(const Piece&) const = default;
     };
