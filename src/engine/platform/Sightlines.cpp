@@ -24,11 +24,14 @@ bool encloses(const Rect& outer, const Rect& inner)
            inner.max.y <= outer.max.y;
 }
 
-/// The texels of a picture that a tile of the area may show, where `toTexels` takes the area to them. Filtering
-/// reaches a little way beyond the tile, both on screen and in the texture.
-Rect texelsUnder(const Rect& tile, const Transform& toTexels, Vec2 pixel)
+/// The texels of a picture that a box of the area may show, where `toTexels` takes the area to them. Filtering
+/// reaches a little way beyond the box, both on screen and in the texture.
+Rect texelsUnder(const Rect& box, const Transform& toTexels, Vec2 pixel)
 {
-    return grown(bounds(toTexels, grown(tile, pixel * 2.0f)), Vec2(1));
+    const Vec2 middle(toTexels * glm::vec3(box.centre(), 1));
+    const Vec2 reach = box.size() / 2.0f + pixel * 2.0f;
+    const Vec2 across = glm::abs(Vec2(toTexels[0])) * reach.x + glm::abs(Vec2(toTexels[1])) * reach.y;
+    return grown({middle, middle}, across + 1.0f);
 }
 
 /// Boxes of tiles end at the edges of blocks of this many tiles a side. What changes in one block then leaves the
