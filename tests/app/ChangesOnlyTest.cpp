@@ -44,4 +44,15 @@ TEST(ChangesOnly, EveryFrameOfADishIsDrawnAsIfWhole)
     EXPECT_LT(cook.sharesDrawn[cook.sharesDrawn.size() / 2], 0.25);
     EXPECT_EQ(cook.sharesDrawn.front(), 0);
 }
+
+TEST(ChangesOnly, TheTitleAtRestIsDrawnAsIfWhole)
+{
+    // The cook turns this way and that behind the counter and the food, and the words squash. The window is as large as
+    // the game, if the test has it to itself.
+    support::camera({1136, 640});
+    Onlooker cook;
+    cook.open("MainMenu");
+    cook.wait(3s);
+    EXPECT_THAT(cook.mismatchedAt, IsEmpty());
+}
 } // namespace

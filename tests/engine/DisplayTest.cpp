@@ -53,17 +53,19 @@ TEST_F(DisplayTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel)
     Sprite& fence = addSprite({red, red, clear, clear, {0, 255, 0, 128}, green, green}, {140, 70});
     for (const float scale : {0.3f, 1.0f, 2.7f})
         for (int shift = 0; shift < 16; ++shift)
-        {
-            fence.setScale(scale);
-            fence.setFlipped(shift % 2 == 1);
-            fence.setPosition(centre + Vec2(5.3f, 1.3f) * static_cast<float>(shift - 8) + 0.05f);
-            fence.setRotation(0);
-            const Image sparing = frame();
-            fence.setRotation(1e-5f); // what is turned is drawn whole, and hides nothing
-            ASSERT_TRUE(
-                std::ranges::equal(sparing.pixels, frame().pixels, [](Colour a, Colour b) { return bool(near(a, b)); }))
-                << "scale " << scale << ", shift " << shift;
-        }
+            for (const float degrees : {0.0f, 1e-5f, 30.0f}) // what is turned is cut otherwise
+            {
+                fence.setScale(scale);
+                fence.setFlipped(shift % 2 == 1);
+                fence.setPosition(centre + Vec2(5.3f, 1.3f) * static_cast<float>(shift - 8) + 0.05f);
+                fence.setRotation(degrees);
+                fence.setOpacity(254); // and so hides nothing
+                const Image sparingNothing = frame();
+                fence.setOpacity(255);
+                ASSERT_TRUE(std::ranges::equal(sparingNothing.pixels, frame().pixels,
+                                               [](Colour a, Colour b) { return bool(near(a, b)); }))
+                    << "scale " << scale << ", shift " << shift << ", turned " << degrees;
+            }
 }
 
 TEST_F(DisplayTest, AShrunkPictureDoesNotShimmerWhetherItIsShrunkFromTheStartOrLater)
@@ -201,6 +203,45 @@ TEST_F(DisplayTest, PresentsOnlyWhatChangedAndSoJustWhatDrawingTheWholeWindowWou
     }
     // The bars move.
     EXPECT_EQ(display.present(runtime().stage.draw(), {80, 100}), windowPixels);
+}
+
+TEST_F(DisplayTest, DrawsAgainOnlyWhereAChangeCanBeSeenAndSoJustWhatDrawingTheWholeWindowWould)
+{
+    // The game is shown 1.6 times as large, from 62 pixels in, and drawn again by cells of 16 pixels a side. The view
+    // is blocked by tiles of 16 points.
+    addSprite({blue}, window);
+    Sprite& hidden = addSprite({white}, {6, 6}, {72, 72});
+    addSprite({red}, {50, 50}, {75, 80}).setRotation(10); // which covers the tile under `hidden` and then some
+    Sprite& peeker = addSprite({white}, {30, 30}, {64, 24});
+    peeker.setRotation(10);
+    peeker.setOpacity(254);                 // so that it hides nothing, and nothing of what lies behind it changes
+    addSprite({green}, {64, 48}, {32, 24}); // a wall in front of the left half of `peeker`, on whole tiles
+
+    Display& display = support::camera();
+    const Vec2 game = window;
+    display.forget();
+    display.present(runtime().stage.draw(), game);
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        std::size_t mostDrawn;
+    } changes[] = {
+        {"a fade behind a turned picture", [&] { hidden.setOpacity(100); }, 0},
+        // The cells right of the wall, three across and five up, where its whole box would reach over five across.
+        {"a turn half behind a wall", [&] { peeker.setRotation(14); }, std::size_t{3} * 5 * 16 * 16},
+    };
+    for (const auto& [change, make, mostDrawn] : changes)
+    {
+        make();
+        tick();
+        const std::size_t drawn = display.present(runtime().stage.draw(), game);
+        const Image spared = display.shown(game);
+        display.forget();
+        display.present(runtime().stage.draw(), game);
+        EXPECT_TRUE(spared.pixels == display.shown(game).pixels) << change;
+        EXPECT_LE(drawn, mostDrawn) << change;
+    }
 }
 
 TEST_F(DisplayTest, DrawsAgainJustTheCellsAroundEachOfManyChangesOrTheWholeWindowWhereMostChanged)

@@ -57,6 +57,40 @@ std::size_t keyOf(const Piece& piece)
     return key;
 }
 
+/// Finds the pieces of a frame like others, from a place that only moves on. Most frames repeat the last in the same
+/// order, so the piece in line is tried first, and the pieces from there on are sorted by key only once one is not.
+template <typename Piece>
+class Lookup
+{
+public:
+    explicit Lookup(std::span<const Piece> frame) : pieces(frame) {}
+
+    /// The place of the first piece like that one from `from` on, or the number of pieces where there is none.
+    std::size_t find(const Piece& piece, std::size_t from)
+    {
+        if (from < pieces.size() && pieces[from] == piece)
+            return from;
+        if (!sorted)
+        {
+            byKey.reserve(pieces.size() - std::min(from, pieces.size()));
+            for (std::size_t i = from; i < pieces.size(); ++i)
+                byKey.emplace_back(keyOf(pieces[i]), i);
+            std::ranges::sort(byKey);
+            sorted = true;
+        }
+        const std::size_t key = keyOf(piece);
+        const auto first = std::ranges::lower_bound(byKey, std::pair(key, from));
+        const auto end = std::upper_bound(first, byKey.end(), std::pair(key, pieces.size()));
+        const auto like = std::find_if(first, end, [&](const auto& entry) { return pieces[entry.second] == piece; });
+        return like == end ? pieces.size() : like->second;
+    }
+
+private:
+    std::span<const Piece> pieces;
+    std::vector<std::pair<std::size_t, std::size_t>> byKey; ///< the keys and places of the pieces
+    bool sorted = false;
+};
+
 /// Whether pixels drawn for one destination lie just where they would be for the other. A window's buffers do.
 bool isLaidOutAs(const Destination& a, const Destination& b)
 {
@@ -78,6 +112,10 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
         boxAt.fill(boxes[i], i + 1);
 
+    Rect reach = nowhere; // of all the boxes
+    for (const Rect& box : boxes)
+        reach = {glm::min(reach.min, box.min), glm::max(reach.max, box.max)};
+
     // Which pieces meet each box, from the back.
     std::vector<std::vector<std::size_t>> met(boxes.size() + 1);
     std::vector<const Batch*> batchOf;
@@ -86,17 +124,17 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
         batchOf.insert(batchOf.end(), static_cast<std::size_t>(batch.vertexCount) / 6, &batch);
     for (std::size_t piece = 0; piece < batchOf.size(); ++piece)
     {
-        Rect box = nowhere;
-        for (const Vertex& corner : std::span(mesh.vertices).subspan(6 * piece, 6))
-            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-        const auto [first, end] = boxAt.under(pixelsUnder(box, destination.viewport));
+        const Rect pixels = intersection(pixelsUnder(mesh.seen[piece], destination.viewport), reach);
+        if (pixels.isEmpty())
+            continue;
+        const auto [first, end] = boxAt.under(pixels);
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x)
                 if (auto& pieces = met[boxAt.at(x, y)]; pieces.empty() || pieces.back() != piece)
                     pieces.push_back(piece);
     }
 
-    Mesh cut{.vertices = {}, .batches = {}, .coversAll = mesh.coversAll};
+    Mesh cut{.vertices = {}, .batches = {}, .seen = {}, .coversAll = mesh.coversAll};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (const std::size_t piece : met[i + 1])
         {
@@ -105,6 +143,7 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
                 cut.batches.push_back({.state = from.state, .picture = from.picture, .bound = boxes[i]});
             const auto corners = std::span(mesh.vertices).subspan(6 * piece, 6);
             cut.vertices.insert(cut.vertices.end(), corners.begin(), corners.end());
+            cut.seen.push_back(mesh.seen[piece]);
             cut.batches.back().vertexCount += 6;
         }
     return cut;
@@ -113,16 +152,16 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
 std::vector<Rect> ShownFrames::takeIn(std::span<const Quad> frame, const Mesh& mesh, Vec2 gameSize,
                                       const Destination& destination, int age)
 {
-    std::vector<Piece> after = piecesOf(mesh);
+    piecesOf(mesh, latest);
     const bool holdsAFrame = known && isLaidOutAs(heldBy, destination);
     std::vector<Rect> boxes =
-        holdsAFrame ? changedBoxes(pieces, after, freshPaint(frame, gameSize, destination), destination, age)
+        holdsAFrame ? changedBoxes(pieces, latest, freshPaint(frame, gameSize, destination), destination, age)
                     : std::vector{Rect{{0, 0}, destination.size}};
     if (!holdsAFrame)
         recent = {boxes};
     known = true;
     heldBy = destination;
-    pieces = std::move(after);
+    pieces.swap(latest);
     textures.assign(frame.size(), {});
     std::ranges::transform(frame, textures.begin(), [](const Quad& quad) { return quad.texture; });
     canvases.clear();
@@ -132,19 +171,23 @@ std::vector<Rect> ShownFrames::takeIn(std::span<const Quad> frame, const Mesh& m
     return boxes;
 }
 
-std::vector<ShownFrames::Piece> ShownFrames::piecesOf(const Mesh& mesh)
+void ShownFrames::piecesOf(const Mesh& mesh, std::vector<Piece>& pieces)
 {
-    std::vector<Piece> pieces;
-    pieces.reserve(mesh.vertices.size() / 6);
+    pieces.clear();
     auto vertex = mesh.vertices.begin();
+    auto seen = mesh.seen.begin();
     for (const Batch& batch : mesh.batches)
-        for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6)
+        for (GLsizei i = 0; i < batch.vertexCount; i += 6, vertex += 6, ++seen)
         {
-            Piece& piece = pieces.emplace_back(Piece{
-                batch.picture, batch.state.shrunk, batch.state.blend, batch.state.channels, batch.state.opaque, {}});
+            Piece& piece = pieces.emplace_back(Piece{.picture = batch.picture,
+                                                     .shrunk = batch.state.shrunk,
+                                                     .blend = batch.state.blend,
+                                                     .channels = batch.state.channels,
+                                                     .opaque = batch.state.opaque,
+                                                     .corners = {},
+                                                     .seen = *seen});
             std::copy_n(vertex, 6, piece.corners.begin());
         }
-    return pieces;
 }
 
 std::vector<Rect> ShownFrames::freshPaint(std::span<const Quad> frame, Vec2 gameSize,
@@ -180,36 +223,21 @@ std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::
     Changes marks(destination.size, Change::None);
     const Rect& viewport = destination.viewport;
     const Rect everywhere{{0, 0}, destination.size};
-    const auto mark = [&](const Piece& piece) {
-        Rect box = nowhere;
-        for (const Vertex& corner : piece.corners)
-            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-        const Rect pixels = pixelsUnder(box, viewport);
-        marks.fill(pixels, Change::Some);
-    };
+    const auto mark = [&](const Piece& piece) { marks.fill(pixelsUnder(piece.seen, viewport), Change::Some); };
 
     // Each piece is matched with the first like it that follows the last match. Those left over came or went.
-    std::vector<std::pair<std::size_t, std::size_t>> earlier; // keys and places of the pieces before
-    earlier.reserve(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i)
-        earlier.emplace_back(keyOf(before[i]), i);
-    std::ranges::sort(earlier);
+    Lookup earlier(before);
     std::size_t unmatched = 0; // the first piece before that is neither matched nor passed over
     for (const Piece& piece : after)
     {
-        const std::size_t key = keyOf(piece);
-        const auto like =
-            std::ranges::find_if(std::lower_bound(earlier.begin(), earlier.end(), std::pair(key, unmatched)),
-                                 std::upper_bound(earlier.begin(), earlier.end(), std::pair(key, before.size())),
-                                 [&](const auto& entry) { return before[entry.second] == piece; });
-        if (like == earlier.end() || like->first != key)
+        const std::size_t like = earlier.find(piece, unmatched);
+        if (like == before.size())
         {
             mark(piece);
             continue;
         }
-        for (; unmatched < like->second; ++unmatched)
-            mark(before[unmatched]);
-        unmatched = like->second + 1;
+        std::ranges::for_each(before.subspan(unmatched, like - unmatched), mark);
+        unmatched = like + 1;
     }
     std::ranges::for_each(before.subspan(unmatched), mark);
     for (const Rect& box : painted)

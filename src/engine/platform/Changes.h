@@ -44,6 +44,7 @@ private:
         Channels channels;
         bool opaque;
         std::array<Vertex, 6> corners;
+        Rect seen; ///< in clip space, the box around where it can be seen
 
         bool operator==(const Piece&) const = default;
     };
@@ -51,7 +52,8 @@ private:
     /// A destination as old as this is drawn whole.
     static constexpr int oldestAge = 4;
 
-    static std::vector<Piece> piecesOf(const Mesh& mesh);
+    /// Into the memory that `pieces` already has.
+    static void piecesOf(const Mesh& mesh, std::vector<Piece>& pieces);
     /// Boxes of the destination's pixels, around all that differs between two frames and all that was painted, and
     /// all that changed in the frames before the last that the destination does not hold.
     [[nodiscard]] std::vector<Rect> changedBoxes(std::span<const Piece> before, std::span<const Piece> after,
@@ -64,6 +66,7 @@ private:
     bool known = false;
     Destination heldBy{}; ///< the destination that holds the pieces
     std::vector<Piece> pieces;
+    std::vector<Piece> latest; ///< the pieces of the frame taken in, and after that the memory for the next frame's
     /// Keeps the textures' addresses from being taken by others while their pieces are remembered.
     std::vector<std::weak_ptr<Texture>> textures;
     /// The boxes drawn again in each of the last few frames, from the latest.

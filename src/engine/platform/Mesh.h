@@ -44,6 +44,9 @@ struct Mesh
 {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// For each piece, in clip space, the box around the part of it that is not hidden behind a solid piece drawn
+    /// later. Nothing else it draws can be seen.
+    std::vector<Rect> seen;
     bool coversAll = false; ///< nothing that was there before shows through
 };
 } // namespace engine

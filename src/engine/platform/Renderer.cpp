@@ -88,14 +88,17 @@ bool isUpright(const Quad& quad)
     return quad.shape[0].y == 0 && quad.shape[1].x == 0;
 }
 
-/// The parts of a quad that are worth drawing, in shares of it. A turned one is drawn whole.
-std::vector<Rect> partsToDraw(const Quad& quad, const Coverage& coverage, Sightlines& sightlines)
+/// The parts of a quad that are worth drawing. An upright one is cut by the tiles of the view.
+std::vector<QuadPart> partsToDraw(const Quad& quad, const Coverage& coverage, Sightlines& sightlines)
 {
     if (!isUpright(quad))
-        return {unitSquare};
-    std::vector<Rect> parts = sightlines.lookAt(quad, coverage);
-    for (Rect& part : parts)
-        part = intersection(bounds(glm::inverse(quad.shape), part), unitSquare);
+        return sightlines.lookAtTurned(quad, coverage);
+    std::vector<QuadPart> parts;
+    for (const Rect& box : sightlines.lookAt(quad, coverage))
+    {
+        const Rect share = intersection(bounds(glm::inverse(quad.shape), box), unitSquare);
+        parts.push_back({share, bounds(quad.shape, share)});
+    }
     return parts;
 }
 } // namespace
@@ -241,21 +244,23 @@ Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPe
                               texture.opaque && canHide(quad)};
         if (mesh.batches.empty() || mesh.batches.back().state != state)
             mesh.batches.push_back({.state = state, .picture = quad.texture.get()});
-        for (const Rect& part : partsToDraw(quad, texture.coverage, sightlines))
+        for (const auto& [share, seen] : partsToDraw(quad, texture.coverage, sightlines))
         {
-            const Vec2 topLeft{part.min.x, part.max.y};
-            const Vec2 bottomRight{part.max.x, part.min.y};
-            for (const Vec2 corner : {part.min, bottomRight, topLeft, topLeft, bottomRight, part.max})
+            const Vec2 topLeft{share.min.x, share.max.y};
+            const Vec2 bottomRight{share.max.x, share.min.y};
+            for (const Vec2 corner : {share.min, bottomRight, topLeft, topLeft, bottomRight, share.max})
             {
                 mesh.vertices.push_back({apply(quad.shape, corner) / areaSize * 2.0f - 1.0f,
                                          quad.region.min + corner * quad.region.size(), vertexTint(quad)});
                 ++mesh.batches.back().vertexCount;
             }
+            mesh.seen.push_back({seen.min / areaSize * 2.0f - 1.0f, seen.max / areaSize * 2.0f - 1.0f});
         }
     }
     // They were gathered from the front, and are drawn from the back.
     std::ranges::reverse(mesh.vertices);
     std::ranges::reverse(mesh.batches);
+    std::ranges::reverse(mesh.seen);
     mesh.coversAll = sightlines.isBlocked({{0, 0}, areaSize});
     return mesh;
 }
