@@ -152,7 +152,10 @@ TextureStore::TextureStore() :
 {
 #ifdef __GLIBC__
     // Left alone, the allocator comes to keep pictures on its heap, and never hands back the holes that they leave.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // From 64 KB up (a picture of 128x128 pixels, the driver's copy of it, the driver's memory as it builds a shader)
+    // each block has pages of its own, which go back as it goes. From 256 KB up, the holes left among what stayed
+    // grew with each dish played.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
 #endif
 }
