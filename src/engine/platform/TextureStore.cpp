@@ -152,10 +152,11 @@ TextureStore::TextureStore() :
 {
 #ifdef __GLIBC__
     // Left alone, the allocator comes to keep pictures on its heap, and never hands back the holes that they leave.
-    // From 64 KB up (a picture of 128x128 pixels, the driver's copy of it, the driver's memory as it builds a shader)
-    // each block has pages of its own, which go back as it goes. From 256 KB up, the holes left among what stayed
-    // grew with each dish played.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // From 128 KB up (a picture of 182x182 pixels, the driver's copy of it) each block has pages of its own, which go
+    // back as it goes. From 256 KB up, the holes left among what stayed grew with each dish played; from 64 KB up,
+    // blocks taken and given back in every frame (of between 64 and 128 KB) were mapped anew each time, at about a
+    // millisecond a frame.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
 #endif
 }
