@@ -201,7 +201,7 @@ TEST_F(AssetsTest, APictureChangedSinceItWasNamedIsCheckedAsItIsDecoded)
                        [&] { EXPECT_TRUE(litBox().isEmpty()); });
 }
 
-TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAndShowNothing)
+TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAndShowWhenThereIsRoomAgain)
 {
     Display& display = support::camera();
     display.limitPictures(1'000'000);
@@ -219,20 +219,25 @@ TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAn
     EXPECT_EQ(first.at(50, 50), black);
     EXPECT_EQ(first.at(20, 50), black);
     for (const Sprite* refused : {shown[0], shown[1]})
-        EXPECT_THAT(complaints,
-                    testing::HasSubstr(refused->picture() + ": 400x400 pixels, more than the pictures on show"));
+        EXPECT_THAT(complaints, testing::HasSubstr(refused->picture() + " until others make room: 400x400 pixels, "
+                                                                        "more than the pictures on show"));
     EXPECT_EQ(std::ranges::count(complaints, '\n'), 2) << complaints;
 
+    // As the others go, each has room in turn, and says no more.
     testing::internal::CaptureStderr();
     EXPECT_EQ(pixel({50, 50}), black);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-
-    for (Sprite* sprite : shown)
-        sprite->remove();
+    shown[2]->remove();
     tick();
     runtime().assets.releaseUnusedPictures();
-    addSprite({green}, {200, 200}).setScale(0.1f);
-    EXPECT_EQ(pixel(centre), green);
+    const Image second = frame();
+    EXPECT_EQ(second.at(50, 50), green);
+    EXPECT_EQ(second.at(20, 50), black);
+    shown[1]->remove();
+    tick();
+    runtime().assets.releaseUnusedPictures();
+    EXPECT_EQ(pixel({20, 50}), red);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(runtime().assets.failed(), testing::IsEmpty());
     display.limitPictures();
 }
 

@@ -1,5 +1,8 @@
 #include "engine/platform/TextureStore.h"
 
+#include "engine/Files.h"
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
@@ -149,7 +152,11 @@ TextureStore::TextureStore() :
 {
 #ifdef __GLIBC__
     // Left alone, the allocator comes to keep pictures on its heap, and never hands back the holes that they leave.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // From 128 KB up (a picture of 182x182 pixels, the driver's copy of it) each block has pages of its own, which go
+    // back as it goes. From 256 KB up, the holes left among what stayed grew with each dish played; from 64 KB up,
+    // blocks taken and given back in every frame (of between 64 and 128 KB) were mapped anew each time, at about a
+    // millisecond a frame.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
 #endif
 }
@@ -159,6 +166,9 @@ TextureStore::~TextureStore() = default;
 void TextureStore::startFrame()
 {
     ++frame;
+    std::erase_if(refused, [](const std::weak_ptr<Texture>& picture) { return picture.expired(); });
+    for (const std::weak_ptr<Texture>& picture : refused)
+        picture.lock()->uploaded.reset(); // so that it is a newcomer again, should it have room now
     spare.reset();
     for (const auto& [picture, texture] : held)
         if (picture.expired() && texture->isBackdrop())
@@ -187,25 +197,47 @@ void TextureStore::showAll(std::span<const Newcomer> pictures)
     // is left over. A file that has grown since is refused by its header if that is not enough.
     std::size_t room = limit - std::min(limit, heldBytes());
     std::vector<Workers::Job> jobs;
+    std::vector<std::size_t> taken; ///< the newcomer of each job
     for (std::size_t i = 0; i < pictures.size(); ++i)
     {
-        const bool fits = named[i] <= room;
-        room -= fits ? named[i] : 0;
+        if (named[i] > room)
+        {
+            refuse(pictures[i].picture);
+            continue;
+        }
+        room -= named[i];
         jobs.push_back({.picture = pictures[i].picture.get(),
-                        .mostBytes = fits ? named[i] : 0,
+                        .mostBytes = named[i],
                         // Only this thread may ask the driver, so it asks before the workers start.
                         .mipmapped = pictures[i].shrunk && GpuTexture::hasMipmapsWhenShrunk(pictures[i].picture->size *
                                                                                             float{pixelsPerPoint})});
+        taken.push_back(i);
     }
     for (Workers::Job& job : jobs)
-        if (job.mostBytes > 0)
-            job.mostBytes += room / jobs.size();
+        job.mostBytes += room / jobs.size();
 
-    workers->prepareAll(jobs, [&](std::size_t job, const Prepared& ready) { upload(pictures[job].picture, ready); });
+    workers->prepareAll(jobs,
+                        [&](std::size_t job, const Prepared& ready) { upload(pictures[taken[job]].picture, ready); });
+}
+
+void TextureStore::refuse(const std::shared_ptr<Texture>& picture)
+{
+    if (std::ranges::none_of(refused, [&](const std::weak_ptr<Texture>& each) { return each.lock() == picture; }))
+    {
+        const glm::ivec2 pixels(picture->size * float{pixelsPerPoint});
+        logProblem(printable("Cannot show " + picture->name + " until others make room: " + std::to_string(pixels.x) +
+                             "x" + std::to_string(pixels.y) + " pixels, more than the pictures on show may take" +
+                             " with the others"));
+        refused.push_back(picture);
+    }
+    if (!nothing)
+        nothing = std::make_shared<GpuTexture>(Prepared());
+    picture->uploaded = nothing;
 }
 
 void TextureStore::upload(const std::shared_ptr<Texture>& picture, const Prepared& ready)
 {
+    std::erase_if(refused, [&](const std::weak_ptr<Texture>& each) { return each.lock() == picture; });
     const bool fitsSpare = spare && spare->size == ready.image.size;
     held.push_back({picture, fitsSpare ? std::make_shared<GpuTexture>(ready, *std::exchange(spare, nullptr))
                                        : std::make_shared<GpuTexture>(ready)});

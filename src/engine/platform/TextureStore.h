@@ -36,7 +36,8 @@ public:
     /// then waits about as long as for the largest, not for them all.
     void showAll(std::span<const Newcomer> pictures);
 
-    /// Of what the pictures on show may take in all. A picture that would pass it is refused, and shows nothing.
+    /// Of what the pictures on show may take in all. A picture that would pass it is refused, and shows nothing until
+    /// enough of the others have gone.
     std::size_t limit = mostBytesOnShow;
 
 private:
@@ -48,12 +49,17 @@ private:
     class Workers;
 
     void upload(const std::shared_ptr<Texture>& picture, const Prepared& ready);
+    void refuse(const std::shared_ptr<Texture>& picture);
     void makeRoom(std::size_t wanted);
     [[nodiscard]] std::size_t heldBytes() const;
 
     std::vector<Held> held;
     /// A backdrop that has just gone with its screen. Filling it again halves the wait for the next screen's.
     std::shared_ptr<GpuTexture> spare;
+    /// Pictures that had no room under the limit when they came, each reported once. They are tried again in each
+    /// frame that shows them, and show nothing meanwhile.
+    std::vector<std::weak_ptr<Texture>> refused;
+    std::shared_ptr<GpuTexture> nothing;
     std::unique_ptr<Workers> workers;
     std::uint64_t frame = 0;
 };
