@@ -242,6 +242,8 @@ std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
     }
     if (parts->offscreenSize)
         glFinish(); // as a window's swap would wait for the drawing
+    // The window shows its first picture before the driver is kept busy with what is needed only later.
+    parts->renderer.prepareTheRest();
     return drawn;
 }
 
@@ -290,12 +292,15 @@ void Display::render(const DrawList& frame, Vec2 gameSize)
         parts->backstage.emplace(gameSize);
     parts->renderer.draw(frame, gameSize, parts->backstage->destination());
     glFinish();
+    parts->renderer.prepareTheRest();
 }
 
 Image Display::capture(const DrawList& frame, Vec2 gameSize)
 {
     const RenderTarget film(gameSize);
     parts->renderer.draw(frame, gameSize, film.destination());
-    return film.read();
+    Image picture = film.read();
+    parts->renderer.prepareTheRest();
+    return picture;
 }
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -154,35 +155,20 @@ void GpuTexture::bind(bool shrunk)
     if (!canMipmap)
         return;
     if (shrunk && !std::exchange(hasMipmaps, true))
-        makeMipmaps();
+        glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void GpuTexture::makeMipmaps()
+bool GpuTexture::buildMipmapShader(int kind)
 {
-    // The driver would make them with a shader that it builds the first time for each kind of picture (a power of two
-    // or not, across and up), which holds the frame up for a tenth of a second. Read back and halved here, as those
-    // made with the picture are, they take a few milliseconds.
-    Image level{.size = size,
-                .pixels = std::vector<Colour>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y))};
-    GLint drawnInto = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
-    GLuint reader = 0;
-    glGenFramebuffers(1, &reader);
-    glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
-    glDeleteFramebuffers(1, &reader);
-
-    Image half;
-    for (GLint index = 1; level.size != glm::ivec2(1); ++index)
-    {
-        halve(level, half);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, half.size.x, half.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     half.pixels.data());
-        std::swap(level, half);
-    }
+    // Making mipmaps takes a shader of its own for each way of being a power of two or not, across and up.
+    constexpr std::array sizes{glm::ivec2(16, 16), glm::ivec2(24, 16), glm::ivec2(16, 24), glm::ivec2(24, 24)};
+    if (kind < 0 || static_cast<std::size_t>(kind) >= sizes.size())
+        return false;
+    const glm::ivec2 size = sizes.at(static_cast<std::size_t>(kind));
+    Image image{.size = size, .pixels = std::vector(static_cast<std::size_t>(size.x * size.y), Colour(255))};
+    GpuTexture(Prepared(std::move(image))).bind(true);
+    return true;
 }
 
 GpuTexture::~GpuTexture()

@@ -51,6 +51,10 @@ public:
     void bind(bool shrunk);
     /// Whether a picture of that size is given mipmaps to be drawn shrunk.
     static bool hasMipmapsWhenShrunk(glm::ivec2 size);
+    /// Has the driver build now one of the shaders that it would otherwise build, in a tenth of a second, the first
+    /// time a picture of that kind is drawn shrunk: the frame that a child waits for is not held up by it. False once
+    /// there are no more kinds.
+    static bool buildMipmapShader(int kind);
 
     [[nodiscard]] bool isBackdrop() const;
 
@@ -65,9 +69,6 @@ protected:
     GLuint handle = 0;
 
 private:
-    /// Of a picture uploaded without them, from the picture itself, which must be bound.
-    void makeMipmaps();
-
     bool canMipmap = false;
     bool hasMipmaps = false;
 };

@@ -122,6 +122,13 @@ Renderer::Renderer() : program(glCreateProgram())
     describeAttribute(program, "tint", 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
 }
 
+void Renderer::prepareTheRest()
+{
+    // One a frame, as each holds the frame up about as long as the game's slowest.
+    if (GpuTexture::buildMipmapShader(nextMipmapShader))
+        ++nextMipmapShader;
+}
+
 Renderer::~Renderer()
 {
     glDeleteBuffers(1, &buffer);

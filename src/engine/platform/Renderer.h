@@ -18,6 +18,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Makes ready, a little at a time, what later frames may need but the first does not, and so waits until it is
+    /// shown. Called after each frame.
+    void prepareTheRest();
+
     void limitPictures(std::size_t bytes) { pictures.limit = bytes; }
 
     void draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination);
@@ -45,5 +49,6 @@ private:
     TextureStore pictures;
     GLuint program = 0;
     GLuint buffer = 0;
+    int nextMipmapShader = 0;
 };
 } // namespace engine
