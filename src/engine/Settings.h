@@ -10,13 +10,15 @@ namespace engine
 class Settings
 {
 public:
+    /// Also removes the drafts left beside the file by games that ended in the middle of a save.
     explicit Settings(std::filesystem::path path);
 
     /// A flag that was never set is false.
     [[nodiscard]] bool get(const std::string& key) const { return flags.contains(key) && flags.at(key); }
     void set(const std::string& key, bool value) { flags[key] = value; }
 
-    /// Replaces the file in one step, so that a crash leaves either the old flags or the new.
+    /// Replaces the file in one step, on the disk before it returns, so that a crash or a power cut leaves either the
+    /// old flags or the new. A save that fails is reported once, with why, and the flags then last until the game ends.
     void flush();
 
 private:
