@@ -79,6 +79,16 @@ Rect letterbox(Vec2 window, Vec2 game)
     return {corner, corner + size};
 }
 
+using Corner = std::array<GLubyte, 4>;
+
+/// The bottom left pixel of the framebuffer bound.
+Corner corner()
+{
+    Corner pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel;
+}
+
 Image read(const Destination& destination)
 {
     Image image{.size = destination.size, .pixels = {}};
@@ -145,12 +155,15 @@ struct Display::Parts
     /// Whether a swap leaves the frame just shown in the back buffer, to be drawn over, as drivers that copy do.
     /// Drivers that swap between buffers leave an older frame there, and then every frame is drawn whole.
     /// To find out, the frame is shown whole twice, each time with a different shade in its corner pixel, so that
-    /// the player sees the game and not a test picture. Before the window's first frame, which is not kept waiting
-    /// for it, nothing is shown but the shades. What is shown next is drawn whole.
+    /// the player sees the game and not a test picture. The back buffer holds the last frame if its corner is just
+    /// as the driver stored the second shade: an older frame of the game, whose corner may be as bright, would need
+    /// that very colour there. Before the window's first frame, which is not kept waiting for it, nothing is shown
+    /// but the shades. What is shown next is drawn whole.
     bool keepsBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
         static const DrawList nothing;
         const DrawList& trial = showedAFrame ? frame : nothing;
+        Corner mark{};
         for (const float shade : {0.0625f, 0.125f})
         {
             shown.forget();
@@ -162,13 +175,12 @@ struct Display::Parts
             glClearColor(shade, shade, shade, 1);
             glClear(GL_COLOR_BUFFER_BIT);
             glDisable(GL_SCISSOR_TEST);
+            mark = corner();
             swap();
         }
         shown.forget();
         glBindFramebuffer(GL_FRAMEBUFFER, screen(gameSize).framebuffer);
-        std::array<GLubyte, 4> pixel{};
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return pixel[0] > 0x18;
+        return corner() == mark;
     }
 
     /// A window that was covered, hidden or resized has lost what it showed. One that is shown again, resized, or
