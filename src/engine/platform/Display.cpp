@@ -2,6 +2,7 @@
 
 #include "engine/platform/BufferAge.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/SwapChain.h"
 
 #include <SDL.h>
 #include <glm/common.hpp>
@@ -64,7 +65,7 @@ SDL_Window* openWindow(const Display::Options& options)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == Display::Mode::Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Off screen the window only carries the context, and what it shows is kept in a texture of its own.
+    // Off screen the window only carries the context, and what it shows is kept in buffers of its own.
     const glm::ivec2 size = options.mode == Display::Mode::Offscreen ? glm::ivec2(1) : glm::ivec2(options.size);
     return opened(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
@@ -108,25 +109,23 @@ struct Display::Parts
         video(options.mode),
         window(openWindow(options), SDL_DestroyWindow),
         context(opened(SDL_GL_CreateContext(window.get()), "OpenGL ES 2"), SDL_GL_DeleteContext),
-        offscreenSize(options.mode == Mode::Offscreen ? std::optional(glm::ivec2(options.size)) : std::nullopt),
-        offscreenAges(static_cast<std::size_t>(std::max(options.offscreenBuffers, 1)), 0),
-        tellsAge(offscreenSize ? options.tellsBufferAge : bool(bufferAge()))
+        tellsAge(options.mode == Mode::Offscreen ? options.tellsBufferAge : bool(bufferAge()))
     {
+        if (options.mode == Mode::Offscreen)
+            offscreen.emplace(glm::ivec2(options.size),
+                              static_cast<std::size_t>(std::max(options.offscreenBuffers, 1)));
     }
 
     /// Where present() draws.
     Destination screen(Vec2 gameSize)
     {
-        if (!offscreenSize)
+        if (!offscreen)
         {
             glm::ivec2 pixels{};
             SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
             return {.framebuffer = 0, .size = pixels, .viewport = letterbox(pixels, gameSize)};
         }
-        if (offscreenBuffers.empty())
-            for (std::size_t i = 0; i < offscreenAges.size(); ++i)
-                offscreenBuffers.push_back(std::make_unique<RenderTarget>(*offscreenSize));
-        Destination destination = offscreenBuffers[offscreenBack]->destination();
+        Destination destination = offscreen->back();
         destination.viewport = letterbox(destination.size, gameSize);
         return destination;
     }
@@ -134,19 +133,16 @@ struct Display::Parts
     /// Shows what was drawn.
     void swap()
     {
-        if (!offscreenSize)
+        if (!offscreen)
             return SDL_GL_SwapWindow(window.get());
-        for (int& age : offscreenAges)
-            age += age > 0 ? 1 : 0;
-        offscreenAges[offscreenBack] = 1;
-        offscreenBack = (offscreenBack + 1) % offscreenAges.size();
+        offscreen->swap();
     }
 
     /// How many frames ago what the next frame is drawn over was shown, or 0 if never, as far as is known.
     int ageOfBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
         if (tellsAge)
-            return offscreenSize ? offscreenAges[offscreenBack] : bufferAge().value_or(0);
+            return offscreen ? offscreen->ageOfBack() : bufferAge().value_or(0);
         if (std::exchange(judgeAgain, false))
             keepsLastFrame = keepsBackBuffer(frame, gameSize);
         return keepsLastFrame ? 1 : 0;
@@ -208,11 +204,7 @@ struct Display::Parts
     Renderer renderer;
     std::optional<RenderTarget> backstage;
 
-    std::optional<glm::ivec2> offscreenSize;
-    /// Made when first shown, as most displays off screen only render.
-    std::vector<std::unique_ptr<RenderTarget>> offscreenBuffers;
-    std::vector<int> offscreenAges; ///< of each buffer, as a driver would tell them
-    std::size_t offscreenBack = 0;  ///< the buffer drawn in next
+    std::optional<SwapChain> offscreen; ///< what the window shows in, off screen
 
     BufferAge bufferAge;
     bool tellsAge;
@@ -252,7 +244,7 @@ std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
         parts->swap();
         parts->showedAFrame = true;
     }
-    if (parts->offscreenSize)
+    if (parts->offscreen)
         glFinish(); // as a window's swap would wait for the drawing
     // The window shows its first picture before the driver is kept busy with what is needed only later.
     parts->renderer.prepareTheRest();
@@ -266,15 +258,7 @@ void Display::forget()
 
 Image Display::shown(Vec2 gameSize, std::size_t swapsAgo) const
 {
-    if (!parts->offscreenSize)
-        return read(parts->screen(gameSize));
-    const std::size_t count = parts->offscreenAges.size();
-    if (swapsAgo >= count)
-        throw std::out_of_range("The window keeps only " + std::to_string(count) + " frames");
-    Destination last = parts->screen(gameSize);
-    last.framebuffer =
-        parts->offscreenBuffers[(parts->offscreenBack + count - 1 - swapsAgo) % count]->destination().framebuffer;
-    return read(last);
+    return read(parts->offscreen ? parts->offscreen->shown(swapsAgo) : parts->screen(gameSize));
 }
 
 Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
@@ -286,8 +270,8 @@ Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
 
 Vec2 Display::windowSize() const
 {
-    if (parts->offscreenSize)
-        return *parts->offscreenSize;
+    if (parts->offscreen)
+        return parts->offscreen->size();
     glm::ivec2 size{};
     SDL_GetWindowSize(parts->window.get(), &size.x, &size.y);
     return size;
