@@ -268,6 +268,15 @@ Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
     return (point - shown.min) / shown.size() * gameSize;
 }
 
+void Display::resize(Vec2 size)
+{
+    if (!parts->offscreen)
+        throw std::logic_error("Only the player resizes a window on screen");
+    parts->offscreen->resize(glm::ivec2(size));
+    parts->judgeAgain = true;
+    parts->shown.forget();
+}
+
 Vec2 Display::windowSize() const
 {
     if (parts->offscreen)

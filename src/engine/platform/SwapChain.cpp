@@ -1,11 +1,19 @@
 #include "engine/platform/SwapChain.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace engine
 {
 SwapChain::SwapChain(glm::ivec2 size, std::size_t count) : pixels(size), ages(count, 0) {}
+
+void SwapChain::resize(glm::ivec2 size)
+{
+    pixels = size;
+    buffers.clear();
+    std::ranges::fill(ages, 0);
+}
 
 Destination SwapChain::back()
 {

@@ -17,6 +17,8 @@ public:
     SwapChain(glm::ivec2 size, std::size_t count);
 
     [[nodiscard]] glm::ivec2 size() const { return pixels; }
+    /// Gives every buffer another size, with nothing in it, as a window's resize does.
+    void resize(glm::ivec2 size);
 
     /// The buffer drawn in next.
     [[nodiscard]] Destination back();
