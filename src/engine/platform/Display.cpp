@@ -247,7 +247,7 @@ std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
     if (parts->offscreen)
         glFinish(); // as a window's swap would wait for the drawing
     // The window shows its first picture before the driver is kept busy with what is needed only later.
-    parts->renderer.prepareTheRest();
+    parts->renderer.buildNextMipmapShader();
     return drawn;
 }
 
@@ -297,7 +297,7 @@ void Display::render(const DrawList& frame, Vec2 gameSize)
         parts->backstage.emplace(gameSize);
     parts->renderer.draw(frame, gameSize, parts->backstage->destination());
     glFinish();
-    parts->renderer.prepareTheRest();
+    parts->renderer.buildNextMipmapShader();
 }
 
 Image Display::capture(const DrawList& frame, Vec2 gameSize)
@@ -305,7 +305,7 @@ Image Display::capture(const DrawList& frame, Vec2 gameSize)
     const RenderTarget film(gameSize);
     parts->renderer.draw(frame, gameSize, film.destination());
     Image picture = film.read();
-    parts->renderer.prepareTheRest();
+    parts->renderer.buildNextMipmapShader();
     return picture;
 }
 } // namespace engine
