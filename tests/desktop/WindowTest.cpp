@@ -100,8 +100,9 @@ TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
                 EXPECT_TRUE(seen == expected) << buffers << " buffers, " << ago << " swaps ago, block at " << x;
             }
         }
-        for (float x = 55; x < 100; x += 5)
+        for (int step = 1; step < 10; ++step)
         {
+            const float x = 50.0f + 5.0f * static_cast<float>(step);
             const engine::DrawList frame = frameAt(x);
             const std::size_t drawn = display.present(frame, game);
             EXPECT_TRUE(display.shown(game).pixels == display.capture(frame, game).pixels)
