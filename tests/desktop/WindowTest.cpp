@@ -21,7 +21,7 @@ std::shared_ptr<engine::Texture> pictureOf(engine::Colour colour)
 TEST(Window, ShowsEachFrameAsIfDrawnWholeWhateverItsDriverKeepsOfTheLastFrame)
 {
     constexpr engine::Vec2 game{100, 100};
-    for (const int buffers : {1, 2, 3})
+    for (const int buffers : {1, 2, 3, 4})
         for (const bool tellsAge : {true, false})
             for (const bool overBackdrop : {true, false})
             {
@@ -58,10 +58,10 @@ TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
 {
     // A driver that tells nothing is tried at the first frame, where the window shows nothing yet, and again once the
     // window is shown again, each time with two swaps. Then the block moves on over a backdrop whose bright corner
-    // is in every buffer that the trial did not draw in. Only a driver that keeps the last frame has just the
-    // changes drawn.
+    // is in every buffer that the trial did not draw in; of four buffers, one still holds the first trial's mark.
+    // Only a driver that keeps the last frame has just the changes drawn.
     constexpr engine::Vec2 game{100, 100};
-    for (const int buffers : {1, 2, 3})
+    for (const int buffers : {1, 2, 3, 4})
     {
         engine::Display display({.size = game,
                                  .mode = engine::Display::Mode::Offscreen,
@@ -89,9 +89,10 @@ TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
             display.present(frame, game);
             const std::vector<engine::Colour> whole = display.capture(frame, game).pixels;
             const std::vector<engine::Colour> black(whole.size(), {0, 0, 0, 255});
-            for (std::size_t ago = 0; ago < static_cast<std::size_t>(buffers); ++ago)
+            for (std::size_t ago = 0; ago < static_cast<std::size_t>(std::min(buffers, 3)); ++ago)
             {
-                // The trial's frames differ only in the bottom left pixel, where each leaves a mark.
+                // The frame, and before it the trial's two, which differ only in the bottom left pixel, where each
+                // leaves a mark.
                 const std::vector<engine::Colour>& expected = ago == 0 || x > 10 ? whole : black;
                 std::vector<engine::Colour> seen = display.shown(game, ago).pixels;
                 const std::size_t corner = seen.size() - static_cast<std::size_t>(game.x);

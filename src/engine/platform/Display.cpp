@@ -153,14 +153,15 @@ struct Display::Parts
     /// To find out, the frame is shown whole twice, each time with a different shade in its corner pixel, so that
     /// the player sees the game and not a test picture. The back buffer holds the last frame if its corner is just
     /// as the driver stored the second shade: an older frame of the game, whose corner may be as bright, would need
-    /// that very colour there. Before the window's first frame, which is not kept waiting for it, nothing is shown
-    /// but the shades. What is shown next is drawn whole.
+    /// that very colour there, and the second shade of the trial before is another. Before the window's first frame,
+    /// which is not kept waiting for it, nothing is shown but the shades. What is shown next is drawn whole.
     bool keepsBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
         static const DrawList nothing;
         const DrawList& trial = showedAFrame ? frame : nothing;
+        const float lastShade = trials++ % 2 == 0 ? 0.125f : 0.1875f;
         Corner mark{};
-        for (const float shade : {0.0625f, 0.125f})
+        for (const float shade : {0.0625f, lastShade})
         {
             shown.forget();
             const Destination destination = screen(gameSize);
@@ -209,6 +210,7 @@ struct Display::Parts
     BufferAge bufferAge;
     bool tellsAge;
     bool judgeAgain = true;
+    int trials = 0;
     bool keepsLastFrame = false;
     bool showedAFrame = false;
     ShownFrames shown;
