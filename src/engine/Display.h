@@ -52,6 +52,8 @@ public:
     [[nodiscard]] Vec2 toGame(Vec2 windowShare, Vec2 gameSize) const;
     /// The real window's size, in the units of mouse events.
     [[nodiscard]] Vec2 windowSize() const;
+    /// Off screen, gives the window another size, as the player may give a window on screen.
+    void resize(Vec2 size);
 
     /// Refuses a picture, which then shows nothing, if all that is on show would take more than so many bytes with it.
     void limitPictures(std::size_t bytes = mostBytesOnShow);

@@ -48,9 +48,10 @@ TEST(ChangesOnly, EveryFrameOfADishIsDrawnAsIfWhole)
 TEST(ChangesOnly, TheTitleAtRestIsDrawnAsIfWhole)
 {
     // The cook turns this way and that behind the counter and the food, and the words squash. The window is as large as
-    // the game, if the test has it to itself.
-    support::camera({1136, 640});
+    // the game, whichever test opened it.
+    const CameraResized asLargeAsTheGame({1136, 640});
     Onlooker cook;
+    ASSERT_EQ(camera().windowSize(), cook.window());
     cook.open("MainMenu");
     cook.wait(3s);
     EXPECT_THAT(cook.mismatchedAt, IsEmpty());

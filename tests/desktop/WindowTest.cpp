@@ -21,7 +21,7 @@ std::shared_ptr<engine::Texture> pictureOf(engine::Colour colour)
 TEST(Window, ShowsEachFrameAsIfDrawnWholeWhateverItsDriverKeepsOfTheLastFrame)
 {
     constexpr engine::Vec2 game{100, 100};
-    for (const int buffers : {1, 2, 3})
+    for (const int buffers : {1, 2, 3, 4})
         for (const bool tellsAge : {true, false})
             for (const bool overBackdrop : {true, false})
             {
@@ -56,17 +56,25 @@ TEST(Window, ShowsEachFrameAsIfDrawnWholeWhateverItsDriverKeepsOfTheLastFrame)
 
 TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
 {
-    // A driver that tells nothing is tried at the first frame, where the window shows nothing yet, and again after a
-    // resize, each time with two swaps.
+    // A driver that tells nothing is tried at the first frame, where the window shows nothing yet, and again once the
+    // window is shown again, each time with two swaps. Then the block moves on over a backdrop whose bright corner
+    // is in every buffer that the trial did not draw in; of four buffers, one still holds the first trial's mark.
+    // Only a driver that keeps the last frame has just the changes drawn.
     constexpr engine::Vec2 game{100, 100};
-    const auto backdrop = pictureOf({255, 0, 0, 255});
-    const auto block = pictureOf({0, 0, 255, 255});
-    for (const int buffers : {2, 3})
+    for (const int buffers : {1, 2, 3, 4})
     {
         engine::Display display({.size = game,
                                  .mode = engine::Display::Mode::Offscreen,
                                  .offscreenBuffers = buffers,
                                  .tellsBufferAge = false});
+        const auto backdrop = pictureOf({255, 0, 0, 255}); // uploaded to this display, which must outlive them
+        const auto block = pictureOf({0, 0, 255, 255});
+        const auto frameAt = [&](float x) {
+            return engine::DrawList{
+                {.texture = backdrop, .shape = engine::onto({{0, 0}, game})},
+                {.texture = block, .shape = engine::onto({{x, 10}, {x + 20, 30}})},
+            };
+        };
         for (const float x : {10.0f, 50.0f})
         {
             if (x > 10)
@@ -74,19 +82,17 @@ TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
                 SDL_Event event{};
                 event.window = {.type = SDL_WINDOWEVENT,
                                 .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
-                                .event = SDL_WINDOWEVENT_SIZE_CHANGED};
+                                .event = SDL_WINDOWEVENT_RESTORED};
                 SDL_PushEvent(&event);
             }
-            const engine::DrawList frame{
-                {.texture = backdrop, .shape = engine::onto({{0, 0}, game})},
-                {.texture = block, .shape = engine::onto({{x, 10}, {x + 20, 30}})},
-            };
+            const engine::DrawList frame = frameAt(x);
             display.present(frame, game);
             const std::vector<engine::Colour> whole = display.capture(frame, game).pixels;
             const std::vector<engine::Colour> black(whole.size(), {0, 0, 0, 255});
-            for (std::size_t ago = 0; ago < static_cast<std::size_t>(buffers); ++ago)
+            for (std::size_t ago = 0; ago < static_cast<std::size_t>(std::min(buffers, 3)); ++ago)
             {
-                // The trial's frames differ only in the bottom left pixel, where each leaves a mark.
+                // The frame, and before it the trial's two, which differ only in the bottom left pixel, where each
+                // leaves a mark.
                 const std::vector<engine::Colour>& expected = ago == 0 || x > 10 ? whole : black;
                 std::vector<engine::Colour> seen = display.shown(game, ago).pixels;
                 const std::size_t corner = seen.size() - static_cast<std::size_t>(game.x);
@@ -94,6 +100,15 @@ TEST(Window, ShowsOnlyTheGameWhileFindingOutWhatItsDriverKeeps)
                     seen[corner] = expected[corner];
                 EXPECT_TRUE(seen == expected) << buffers << " buffers, " << ago << " swaps ago, block at " << x;
             }
+        }
+        for (int step = 1; step < 10; ++step)
+        {
+            const float x = 50.0f + 5.0f * static_cast<float>(step);
+            const engine::DrawList frame = frameAt(x);
+            const std::size_t drawn = display.present(frame, game);
+            EXPECT_TRUE(display.shown(game).pixels == display.capture(frame, game).pixels)
+                << buffers << " buffers, block at " << x;
+            EXPECT_EQ(drawn < std::size_t{100} * 100, buffers == 1) << buffers << " buffers, block at " << x;
         }
     }
     SDL_FlushEvent(SDL_WINDOWEVENT);

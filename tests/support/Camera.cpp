@@ -2,9 +2,19 @@
 
 namespace support
 {
-engine::Display& camera(engine::Vec2 windowSize)
+engine::Display& camera()
 {
-    static engine::Display display({.size = windowSize, .mode = engine::Display::Mode::Offscreen});
+    static engine::Display display({.size = {284, 160}, .mode = engine::Display::Mode::Offscreen});
     return display;
+}
+
+CameraResized::CameraResized(engine::Vec2 windowSize) : before(camera().windowSize())
+{
+    camera().resize(windowSize);
+}
+
+CameraResized::~CameraResized()
+{
+    camera().resize(before);
 }
 } // namespace support

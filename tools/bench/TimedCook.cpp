@@ -21,7 +21,7 @@ TimedCook::TimedCook(engine::Vec2 window, Floor floor) : Cook(window), timesFloo
 {
     // Frames are presented to a window of the game's size. A canvas takes the size that it is shown at, so in any
     // other it would be painted afresh at each of the two sizes, every frame.
-    support::camera(window);
+    support::camera().resize(window);
 }
 
 Timings TimedCook::takeTimings()

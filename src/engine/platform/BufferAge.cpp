@@ -1,5 +1,6 @@
 #include "engine/platform/BufferAge.h"
 
+#include <SDL_video.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -9,24 +10,26 @@ namespace engine
 {
 namespace
 {
-// The names and numbers of the EGL_EXT_buffer_age and GLX_EXT_buffer_age extensions. SDL loads whichever of the two
-// libraries it draws with, and so the game asks whichever is loaded and current, without linking either.
+// The numbers of the EGL_EXT_buffer_age and GLX_EXT_buffer_age extensions. SDL draws through one of the two
+// interfaces and finds the functions of either, wherever the system keeps them, so the game links neither.
 constexpr int eglExtensions = 0x3055;
 constexpr int eglDraw = 0x3059;
 constexpr int eglBufferAge = 0x313D;
+constexpr int glxScreen = 0x800C;
 constexpr int glxBackBufferAge = 0x20F4;
 
-/// A library that SDL has already loaded. It stays loaded for the rest of the game.
-void* loaded(const char* name)
-{
-    return dlopen(name, RTLD_NOW | RTLD_NOLOAD);
-}
-
+/// A function of the interface that SDL draws through, or of the other. Asked for one that it lacks, a dispatching
+/// library may hand back a stand-in that returns garbage, and so only a function of the very name asked counts.
 template <typename Function>
-Function* find(void* library, const char* name)
+Function* find(const char* name)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym gives functions as objects
-    return library == nullptr ? nullptr : reinterpret_cast<Function*>(dlsym(library, name));
+    void* function = SDL_GL_GetProcAddress(name);
+    Dl_info found{};
+    if (function == nullptr || dladdr(function, &found) == 0 || found.dli_sname == nullptr ||
+        std::string_view(found.dli_sname) != name)
+        return nullptr;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SDL gives functions as objects
+    return reinterpret_cast<Function*>(function);
 }
 
 bool mentions(const char* extensions, std::string_view name)
@@ -41,16 +44,22 @@ bool mentions(const char* extensions, std::string_view name)
     return false;
 }
 
+/// Whether the context that SDL made is the one current through an interface, which is then the one that SDL uses.
+bool drawsThrough(void* (*currentContext)())
+{
+    return currentContext != nullptr && SDL_GL_GetCurrentContext() != nullptr &&
+           currentContext() == SDL_GL_GetCurrentContext();
+}
+
 std::function<int()> askEgl()
 {
-    void* egl = loaded("libEGL.so.1");
-    auto* currentContext = find<void*()>(egl, "eglGetCurrentContext");
-    auto* currentDisplay = find<void*()>(egl, "eglGetCurrentDisplay");
-    auto* currentSurface = find<void*(int)>(egl, "eglGetCurrentSurface");
-    auto* queryString = find<const char*(void*, int)>(egl, "eglQueryString");
-    auto* querySurface = find<unsigned(void*, void*, int, int*)>(egl, "eglQuerySurface");
-    if (!currentContext || !currentDisplay || !currentSurface || !queryString || !querySurface ||
-        currentContext() == nullptr || !mentions(queryString(currentDisplay(), eglExtensions), "EGL_EXT_buffer_age"))
+    auto* currentContext = find<void*()>("eglGetCurrentContext");
+    auto* currentDisplay = find<void*()>("eglGetCurrentDisplay");
+    auto* currentSurface = find<void*(int)>("eglGetCurrentSurface");
+    auto* queryString = find<const char*(void*, int)>("eglQueryString");
+    auto* querySurface = find<unsigned(void*, void*, int, int*)>("eglQuerySurface");
+    if (!drawsThrough(currentContext) || !currentDisplay || !currentSurface || !queryString || !querySurface ||
+        !mentions(queryString(currentDisplay(), eglExtensions), "EGL_EXT_buffer_age"))
         return {};
     return [=] {
         int age = 0;
@@ -60,16 +69,16 @@ std::function<int()> askEgl()
 
 std::function<int()> askGlx()
 {
-    void* glx = loaded("libGLX.so.0");
-    auto* currentContext = find<void*()>(glx, "glXGetCurrentContext");
-    auto* currentDisplay = find<void*()>(glx, "glXGetCurrentDisplay");
-    auto* currentDrawable = find<unsigned long()>(glx, "glXGetCurrentDrawable");
-    auto* queryExtensions = find<const char*(void*, int)>(glx, "glXQueryExtensionsString");
-    auto* queryDrawable = find<void(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
-    auto* defaultScreen = find<int(void*)>(loaded("libX11.so.6"), "XDefaultScreen");
-    if (!currentContext || !currentDisplay || !currentDrawable || !queryExtensions || !queryDrawable ||
-        !defaultScreen || currentContext() == nullptr ||
-        !mentions(queryExtensions(currentDisplay(), defaultScreen(currentDisplay())), "GLX_EXT_buffer_age"))
+    auto* currentContext = find<void*()>("glXGetCurrentContext");
+    auto* currentDisplay = find<void*()>("glXGetCurrentDisplay");
+    auto* currentDrawable = find<unsigned long()>("glXGetCurrentDrawable");
+    auto* queryContext = find<int(void*, void*, int, int*)>("glXQueryContext");
+    auto* queryExtensions = find<const char*(void*, int)>("glXQueryExtensionsString");
+    auto* queryDrawable = find<void(void*, unsigned long, int, unsigned*)>("glXQueryDrawable");
+    int screen = 0;
+    if (!drawsThrough(currentContext) || !currentDisplay || !currentDrawable || !queryContext || !queryExtensions ||
+        !queryDrawable || queryContext(currentDisplay(), currentContext(), glxScreen, &screen) != 0 ||
+        !mentions(queryExtensions(currentDisplay(), screen), "GLX_EXT_buffer_age"))
         return {};
     return [=] {
         unsigned age = 0;

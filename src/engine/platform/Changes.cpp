@@ -14,34 +14,35 @@ namespace
 /// Where a window is drawn again goes by cells of this many pixels a side.
 constexpr int changeCell = 16;
 
-enum class Change : std::uint8_t
+/// What a destination holds under a cell: the frame about to be drawn, or something else, which must be drawn again.
+enum class Cell : std::uint8_t
 {
-    None,
-    Some
+    Kept,
+    Stale
 };
-using Changes = Grid<Change, changeCell>;
+using Cells = Grid<Cell, changeCell>;
 
-/// Rows of changed cells in the viewport, stacked into boxes where they line up; or the whole destination, which is
-/// drawn as quickly, where most of the viewport changed.
-std::vector<Rect> boxesOf(const Changes& marks, const Rect& viewport)
+/// Rows of stale cells in the viewport, stacked into boxes where they line up; or the whole destination, which is
+/// drawn as quickly, where most of the viewport is stale.
+std::vector<Rect> boxesOf(const Cells& marks, const Rect& viewport)
 {
     BoxStack stack;
-    int changedCells = 0;
+    int staleCells = 0;
     const auto [first, end] = marks.under(viewport);
     for (int y = first.y; y < end.y; ++y)
         for (int x = first.x; x < end.x; ++x)
         {
-            if (marks.at(x, y) == Change::None)
+            if (marks.at(x, y) == Cell::Kept)
                 continue;
             const int start = x;
-            while (x + 1 < end.x && marks.at(x + 1, y) == Change::Some)
+            while (x + 1 < end.x && marks.at(x + 1, y) == Cell::Stale)
                 ++x;
-            changedCells += x + 1 - start;
+            staleCells += x + 1 - start;
             const Rect run{marks.boxOf(start, y).min, marks.boxOf(x, y).max};
             stack.add(intersection(run, viewport));
         }
     const glm::ivec2 cells = end - first;
-    if (2 * changedCells > cells.x * cells.y)
+    if (2 * staleCells > cells.x * cells.y)
         return {marks.area};
     return std::move(stack.boxes);
 }
@@ -117,7 +118,7 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
         reach = {glm::min(reach.min, box.min), glm::max(reach.max, box.max)};
 
     // Which pieces meet each box, from the back.
-    std::vector<std::vector<std::size_t>> met(boxes.size() + 1);
+    std::vector<std::vector<std::size_t>> piecesInBox(boxes.size() + 1); // by the number of the box, 0 for none
     std::vector<const Batch*> batchOf;
     batchOf.reserve(mesh.vertices.size() / 6);
     for (const Batch& batch : mesh.batches)
@@ -130,13 +131,13 @@ Mesh cutOut(const Mesh& mesh, std::span<const Rect> boxes, const Destination& de
         const auto [first, end] = boxAt.under(pixels);
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x)
-                if (auto& pieces = met[boxAt.at(x, y)]; pieces.empty() || pieces.back() != piece)
+                if (auto& pieces = piecesInBox[boxAt.at(x, y)]; pieces.empty() || pieces.back() != piece)
                     pieces.push_back(piece);
     }
 
     Mesh cut{.vertices = {}, .batches = {}, .seen = {}, .coversAll = mesh.coversAll};
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (const std::size_t piece : met[i + 1])
+        for (const std::size_t piece : piecesInBox[i + 1])
         {
             const Batch& from = *batchOf[piece];
             if (cut.batches.empty() || cut.batches.back().state != from.state || cut.batches.back().bound != boxes[i])
@@ -158,7 +159,7 @@ std::vector<Rect> ShownFrames::takeIn(std::span<const Quad> frame, const Mesh& m
         holdsAFrame ? changedBoxes(pieces, latest, freshPaint(frame, gameSize, destination), destination, age)
                     : std::vector{Rect{{0, 0}, destination.size}};
     if (!holdsAFrame)
-        recent = {boxes};
+        recentChanges = {boxes};
     known = true;
     heldBy = destination;
     pieces.swap(latest);
@@ -220,10 +221,10 @@ std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::
                                             std::span<const Rect> painted, const Destination& destination, int age)
 {
     // What is drawn of a pixel depends only on the pieces over it and their order.
-    Changes marks(destination.size, Change::None);
+    Cells marks(destination.size, Cell::Kept);
     const Rect& viewport = destination.viewport;
     const Rect everywhere{{0, 0}, destination.size};
-    const auto mark = [&](const Piece& piece) { marks.fill(pixelsUnder(piece.seen, viewport), Change::Some); };
+    const auto mark = [&](const Piece& piece) { marks.fill(pixelsUnder(piece.seen, viewport), Cell::Stale); };
 
     // Each piece is matched with the first like it that follows the last match. Those left over came or went.
     Lookup earlier(before);
@@ -241,20 +242,20 @@ std::vector<Rect> ShownFrames::changedBoxes(std::span<const Piece> before, std::
     }
     std::ranges::for_each(before.subspan(unmatched), mark);
     for (const Rect& box : painted)
-        marks.fill(box, Change::Some);
+        marks.fill(box, Cell::Stale);
 
     std::vector<Rect> boxes = boxesOf(marks, viewport);
     if (boxes.empty())
         return boxes; // and the destination is left as it is, whatever it holds
-    recent.insert(recent.begin(), boxes);
-    recent.resize(std::min<std::size_t>(recent.size(), oldestAge));
+    recentChanges.insert(recentChanges.begin(), boxes);
+    recentChanges.resize(std::min<std::size_t>(recentChanges.size(), oldestAge));
     if (age == 1)
         return boxes;
-    if (age < 1 || age > oldestAge || static_cast<std::size_t>(age) > recent.size())
+    if (age < 1 || age > oldestAge || static_cast<std::size_t>(age) > recentChanges.size())
         return {everywhere};
-    for (const auto& drawn : std::span(recent).subspan(1, static_cast<std::size_t>(age - 1)))
-        for (const Rect& box : drawn)
-            marks.fill(box, Change::Some);
+    for (const auto& changed : std::span(recentChanges).subspan(1, static_cast<std::size_t>(age - 1)))
+        for (const Rect& box : changed)
+            marks.fill(box, Cell::Stale);
     return boxesOf(marks, viewport);
 }
 } // namespace engine

@@ -24,7 +24,7 @@ public:
     void forget()
     {
         known = false;
-        recent.clear();
+        recentChanges.clear();
     }
 
     /// Takes in the frame about to be drawn into the destination, and gives the boxes of its pixels that must be drawn
@@ -69,8 +69,10 @@ private:
     std::vector<Piece> latest; ///< the pieces of the frame taken in, and after that the memory for the next frame's
     /// Keeps the textures' addresses from being taken by others while their pieces are remembered.
     std::vector<std::weak_ptr<Texture>> textures;
-    /// The boxes drawn again in each of the last few frames, from the latest.
-    std::vector<std::vector<Rect>> recent;
+    /// The boxes that changed in each of the last few frames, from the latest, or the whole destination for a frame
+    /// drawn whole. A destination that holds an older frame is drawn again where any frame since changed: just the
+    /// union of these, where the boxes drawn again for a destination that was older still would take in more.
+    std::vector<std::vector<Rect>> recentChanges;
     /// The canvases shown, and how many strokes each had then.
     std::vector<std::pair<const Texture*, std::size_t>> canvases;
 };

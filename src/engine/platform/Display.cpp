@@ -2,6 +2,7 @@
 
 #include "engine/platform/BufferAge.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/SwapChain.h"
 
 #include <SDL.h>
 #include <glm/common.hpp>
@@ -64,7 +65,7 @@ SDL_Window* openWindow(const Display::Options& options)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == Display::Mode::Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Off screen the window only carries the context, and what it shows is kept in a texture of its own.
+    // Off screen the window only carries the context, and what it shows is kept in buffers of its own.
     const glm::ivec2 size = options.mode == Display::Mode::Offscreen ? glm::ivec2(1) : glm::ivec2(options.size);
     return opened(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
@@ -77,6 +78,16 @@ Rect letterbox(Vec2 window, Vec2 game)
     const Vec2 size = glm::max(glm::round(game * std::min(window.x / game.x, window.y / game.y)), 1.0f);
     const Vec2 corner = glm::floor((window - size) / 2.0f);
     return {corner, corner + size};
+}
+
+using Corner = std::array<GLubyte, 4>;
+
+/// The bottom left pixel of the framebuffer bound.
+Corner corner()
+{
+    Corner pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel;
 }
 
 Image read(const Destination& destination)
@@ -98,25 +109,23 @@ struct Display::Parts
         video(options.mode),
         window(openWindow(options), SDL_DestroyWindow),
         context(opened(SDL_GL_CreateContext(window.get()), "OpenGL ES 2"), SDL_GL_DeleteContext),
-        offscreenSize(options.mode == Mode::Offscreen ? std::optional(glm::ivec2(options.size)) : std::nullopt),
-        offscreenAges(static_cast<std::size_t>(std::max(options.offscreenBuffers, 1)), 0),
-        tellsAge(offscreenSize ? options.tellsBufferAge : bool(bufferAge()))
+        tellsAge(options.mode == Mode::Offscreen ? options.tellsBufferAge : bool(bufferAge()))
     {
+        if (options.mode == Mode::Offscreen)
+            offscreen.emplace(glm::ivec2(options.size),
+                              static_cast<std::size_t>(std::max(options.offscreenBuffers, 1)));
     }
 
     /// Where present() draws.
     Destination screen(Vec2 gameSize)
     {
-        if (!offscreenSize)
+        if (!offscreen)
         {
             glm::ivec2 pixels{};
             SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
             return {.framebuffer = 0, .size = pixels, .viewport = letterbox(pixels, gameSize)};
         }
-        if (offscreenBuffers.empty())
-            for (std::size_t i = 0; i < offscreenAges.size(); ++i)
-                offscreenBuffers.push_back(std::make_unique<RenderTarget>(*offscreenSize));
-        Destination destination = offscreenBuffers[offscreenBack]->destination();
+        Destination destination = offscreen->back();
         destination.viewport = letterbox(destination.size, gameSize);
         return destination;
     }
@@ -124,19 +133,16 @@ struct Display::Parts
     /// Shows what was drawn.
     void swap()
     {
-        if (!offscreenSize)
+        if (!offscreen)
             return SDL_GL_SwapWindow(window.get());
-        for (int& age : offscreenAges)
-            age += age > 0 ? 1 : 0;
-        offscreenAges[offscreenBack] = 1;
-        offscreenBack = (offscreenBack + 1) % offscreenAges.size();
+        offscreen->swap();
     }
 
     /// How many frames ago what the next frame is drawn over was shown, or 0 if never, as far as is known.
     int ageOfBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
         if (tellsAge)
-            return offscreenSize ? offscreenAges[offscreenBack] : bufferAge().value_or(0);
+            return offscreen ? offscreen->ageOfBack() : bufferAge().value_or(0);
         if (std::exchange(judgeAgain, false))
             keepsLastFrame = keepsBackBuffer(frame, gameSize);
         return keepsLastFrame ? 1 : 0;
@@ -145,13 +151,17 @@ struct Display::Parts
     /// Whether a swap leaves the frame just shown in the back buffer, to be drawn over, as drivers that copy do.
     /// Drivers that swap between buffers leave an older frame there, and then every frame is drawn whole.
     /// To find out, the frame is shown whole twice, each time with a different shade in its corner pixel, so that
-    /// the player sees the game and not a test picture. Before the window's first frame, which is not kept waiting
-    /// for it, nothing is shown but the shades. What is shown next is drawn whole.
+    /// the player sees the game and not a test picture. The back buffer holds the last frame if its corner is just
+    /// as the driver stored the second shade: an older frame of the game, whose corner may be as bright, would need
+    /// that very colour there, and the second shade of the trial before is another. Before the window's first frame,
+    /// which is not kept waiting for it, nothing is shown but the shades. What is shown next is drawn whole.
     bool keepsBackBuffer(const DrawList& frame, Vec2 gameSize)
     {
         static const DrawList nothing;
         const DrawList& trial = showedAFrame ? frame : nothing;
-        for (const float shade : {0.0625f, 0.125f})
+        const float lastShade = trials++ % 2 == 0 ? 0.125f : 0.1875f;
+        Corner mark{};
+        for (const float shade : {0.0625f, lastShade})
         {
             shown.forget();
             const Destination destination = screen(gameSize);
@@ -162,13 +172,12 @@ struct Display::Parts
             glClearColor(shade, shade, shade, 1);
             glClear(GL_COLOR_BUFFER_BIT);
             glDisable(GL_SCISSOR_TEST);
+            mark = corner();
             swap();
         }
         shown.forget();
         glBindFramebuffer(GL_FRAMEBUFFER, screen(gameSize).framebuffer);
-        std::array<GLubyte, 4> pixel{};
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return pixel[0] > 0x18;
+        return corner() == mark;
     }
 
     /// A window that was covered, hidden or resized has lost what it showed. One that is shown again, resized, or
@@ -196,15 +205,12 @@ struct Display::Parts
     Renderer renderer;
     std::optional<RenderTarget> backstage;
 
-    std::optional<glm::ivec2> offscreenSize;
-    /// Made when first shown, as most displays off screen only render.
-    std::vector<std::unique_ptr<RenderTarget>> offscreenBuffers;
-    std::vector<int> offscreenAges; ///< of each buffer, as a driver would tell them
-    std::size_t offscreenBack = 0;  ///< the buffer drawn in next
+    std::optional<SwapChain> offscreen; ///< what the window shows in, off screen
 
     BufferAge bufferAge;
     bool tellsAge;
     bool judgeAgain = true;
+    int trials = 0;
     bool keepsLastFrame = false;
     bool showedAFrame = false;
     ShownFrames shown;
@@ -240,10 +246,10 @@ std::size_t Display::present(const DrawList& frame, Vec2 gameSize)
         parts->swap();
         parts->showedAFrame = true;
     }
-    if (parts->offscreenSize)
+    if (parts->offscreen)
         glFinish(); // as a window's swap would wait for the drawing
     // The window shows its first picture before the driver is kept busy with what is needed only later.
-    parts->renderer.prepareTheRest();
+    parts->renderer.buildNextMipmapShader();
     return drawn;
 }
 
@@ -254,15 +260,7 @@ void Display::forget()
 
 Image Display::shown(Vec2 gameSize, std::size_t swapsAgo) const
 {
-    if (!parts->offscreenSize)
-        return read(parts->screen(gameSize));
-    const std::size_t count = parts->offscreenAges.size();
-    if (swapsAgo >= count)
-        throw std::out_of_range("The window keeps only " + std::to_string(count) + " frames");
-    Destination last = parts->screen(gameSize);
-    last.framebuffer =
-        parts->offscreenBuffers[(parts->offscreenBack + count - 1 - swapsAgo) % count]->destination().framebuffer;
-    return read(last);
+    return read(parts->offscreen ? parts->offscreen->shown(swapsAgo) : parts->screen(gameSize));
 }
 
 Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
@@ -272,10 +270,19 @@ Vec2 Display::toGame(Vec2 windowShare, Vec2 gameSize) const
     return (point - shown.min) / shown.size() * gameSize;
 }
 
+void Display::resize(Vec2 size)
+{
+    if (!parts->offscreen)
+        throw std::logic_error("Only the player resizes a window on screen");
+    parts->offscreen->resize(glm::ivec2(size));
+    parts->judgeAgain = true;
+    parts->shown.forget();
+}
+
 Vec2 Display::windowSize() const
 {
-    if (parts->offscreenSize)
-        return *parts->offscreenSize;
+    if (parts->offscreen)
+        return parts->offscreen->size();
     glm::ivec2 size{};
     SDL_GetWindowSize(parts->window.get(), &size.x, &size.y);
     return size;
@@ -292,7 +299,7 @@ void Display::render(const DrawList& frame, Vec2 gameSize)
         parts->backstage.emplace(gameSize);
     parts->renderer.draw(frame, gameSize, parts->backstage->destination());
     glFinish();
-    parts->renderer.prepareTheRest();
+    parts->renderer.buildNextMipmapShader();
 }
 
 Image Display::capture(const DrawList& frame, Vec2 gameSize)
@@ -300,7 +307,7 @@ Image Display::capture(const DrawList& frame, Vec2 gameSize)
     const RenderTarget film(gameSize);
     parts->renderer.draw(frame, gameSize, film.destination());
     Image picture = film.read();
-    parts->renderer.prepareTheRest();
+    parts->renderer.buildNextMipmapShader();
     return picture;
 }
 } // namespace engine

@@ -122,7 +122,7 @@ Renderer::Renderer() : program(glCreateProgram())
     describeAttribute(program, "tint", 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
 }
 
-void Renderer::prepareTheRest()
+void Renderer::buildNextMipmapShader()
 {
     // One a frame, as each holds the frame up about as long as the game's slowest.
     if (GpuTexture::buildMipmapShader(nextMipmapShader))

@@ -18,9 +18,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Makes ready, a little at a time, what later frames may need but the first does not, and so waits until it is
-    /// shown. Called after each frame.
-    void prepareTheRest();
+    /// Has the driver build one more of the shaders that it makes mipmaps with, until it has them all, so that no
+    /// later frame waits for one. Each holds up the frame it is built in, so this is called after each frame is shown.
+    void buildNextMipmapShader();
 
     void limitPictures(std::size_t bytes) { pictures.limit = bytes; }
 
