@@ -153,6 +153,7 @@ std::string pngAs(const Image& picture, int type, int depth, bool interlaced)
             }
         }
     std::vector<png_bytep> starts;
+    starts.reserve(rows.size());
     for (std::vector<png_byte>& row : rows)
         starts.push_back(row.data());
     if (interlaced)

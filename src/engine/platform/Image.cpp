@@ -56,7 +56,8 @@ public:
             throw std::bad_alloc();
         png_set_sig_bytes(reader.png, signature.size());
         png_set_read_fn(reader.png, this, readBytes);
-        // Of the chunks before the pixels, those that say nothing of how they look are passed over unread.
+        // Of the chunks before the pixels, only those that libpng's simplified reader reads are read. The rest, text
+        // above all, are passed over: a thousand notes of a few kilobytes could each inflate to megabytes.
         constexpr std::array<png_byte, 30> shown{'b', 'K', 'G', 'D', 0, 'c', 'H', 'R', 'M', 0, 'g', 'A', 'M', 'A', 0,
                                                  'i', 'C', 'C', 'P', 0, 's', 'B', 'I', 'T', 0, 's', 'R', 'G', 'B', 0};
         png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
@@ -95,7 +96,7 @@ public:
                     for (std::size_t row = 0; row < height; ++row)
                         png_read_row(reader.png, reinterpret_cast<png_bytep>(&pixels[row * width]), nullptr);
             }) &&
-            !wholeAtLastRow)
+            !stoppedAfterLastRow)
             fail();
     }
 
@@ -156,7 +157,8 @@ private:
         return passes;
     }
 
-    /// The rows that libpng decodes: those of the picture, or of each pass over it that has any pixels.
+    /// The rows that libpng decodes: those of the picture or, if it is interlaced, those of each of its seven passes
+    /// that has any pixels. An interlaced picture is whole only at the last row of its last pass.
     [[nodiscard]] std::uint64_t decodedRows() const
     {
         const png_uint_32 width = png_get_image_width(reader.png, reader.info);
@@ -204,8 +206,9 @@ private:
         --static_cast<PngFile*>(png_get_io_ptr(png))->rowsToCome;
     }
 
-    /// Hands libpng the file, up to the last row. Once it has that, libpng would go on inflating whatever compressed
-    /// data follows, only to find where it ends: a few kilobytes of it can stand for gigabytes of zeros.
+    /// Hands libpng the file, up to the last row. With that row, libpng would go on inflating whatever compressed data
+    /// follows, only to find where it ends, and a few kilobytes of it can stand for gigabytes of zeros. So reading
+    /// stops there, once the checksum of the chunk at hand is read: by libpng, or here if the chunk goes on.
     static void readBytes(png_structp png, png_bytep into, std::size_t length)
     {
         auto& self = *static_cast<PngFile*>(png_get_io_ptr(png));
@@ -214,13 +217,13 @@ private:
         {
             if (at == PNG_IO_CHUNK_DATA && !self.chunkIsWhole())
                 png_error(png, "IDAT: CRC error");
-            self.wholeAtLastRow = true;
+            self.stoppedAfterLastRow = true;
             png_longjmp(png, 1);
         }
         if (at == PNG_IO_CHUNK_HDR)
             self.chunkAt = std::ftell(self.file.get());
         if (std::fread(into, 1, length, self.file.get()) != length)
-            png_error(png, "Read Error");
+            png_error(png, "read error");
     }
 
     /// Whether the chunk that libpng is reading has the checksum that it ends with, as libpng would see if it read on.
@@ -246,9 +249,9 @@ private:
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file;
     Reader reader;
     std::array<char, 200> complaint{};
-    std::uint64_t rowsToCome = 1; ///< counted down as libpng decodes each
+    std::uint64_t rowsToCome = 1; ///< once read() has counted them, down to 0 as libpng decodes each
     long chunkAt = 0;             ///< where the chunk that libpng is reading starts
-    bool wholeAtLastRow = false;
+    bool stoppedAfterLastRow = false;
 };
 } // namespace
 
