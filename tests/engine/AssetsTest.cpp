@@ -102,9 +102,9 @@ std::string pngAs(const Image& picture, int type, int depth, bool interlaced)
             static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
         },
         nullptr);
-    png_set_IHDR(png, info, picture.size.x, picture.size.y, depth, type,
-                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    const glm::uvec2 size = picture.size;
+    png_set_IHDR(png, info, size.x, size.y, depth, type, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<Colour> palette;
     for (const Colour colour : picture.pixels)
         if (std::ranges::find(palette, colour) == palette.end())
@@ -130,28 +130,28 @@ std::string pngAs(const Image& picture, int type, int depth, bool interlaced)
         png_set_packing(png);
 
     const int top = (1 << depth) - 1;
-    std::vector<std::vector<png_byte>> rows(picture.size.y);
-    for (int y = 0; y < picture.size.y; ++y)
-        for (int x = 0; x < picture.size.x; ++x)
+    std::vector<std::vector<png_byte>> rows(size.y);
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel)
+    {
+        const Colour colour = picture.pixels[pixel];
+        std::vector<png_byte>& row = rows[pixel / size.x];
+        const auto index = static_cast<int>(std::ranges::find(palette, colour) - palette.begin());
+        const int grey = colour == clear ? 0 : top;
+        std::vector<int> samples{colour.r * top / 255, colour.g * top / 255, colour.b * top / 255,
+                                 colour.a * top / 255};
+        if ((type & PNG_COLOR_MASK_COLOR) == 0)
+            samples = {grey, samples[3]};
+        if ((type & PNG_COLOR_MASK_ALPHA) == 0)
+            samples.pop_back();
+        if (type == PNG_COLOR_TYPE_PALETTE)
+            samples = {index};
+        for (const int sample : samples)
         {
-            const Colour colour = picture.at(x, y);
-            const auto index = static_cast<int>(std::ranges::find(palette, colour) - palette.begin());
-            const int grey = colour == clear ? 0 : top;
-            std::vector<int> samples{colour.r * top / 255, colour.g * top / 255, colour.b * top / 255,
-                                     colour.a * top / 255};
-            if ((type & PNG_COLOR_MASK_COLOR) == 0)
-                samples = {grey, samples[3]};
-            if ((type & PNG_COLOR_MASK_ALPHA) == 0)
-                samples.pop_back();
-            if (type == PNG_COLOR_TYPE_PALETTE)
-                samples = {index};
-            for (const int sample : samples)
-            {
-                if (depth == 16)
-                    rows[y].push_back(static_cast<png_byte>(sample >> 8));
-                rows[y].push_back(static_cast<png_byte>(sample));
-            }
+            if (depth == 16)
+                row.push_back(static_cast<png_byte>(sample >> 8));
+            row.push_back(static_cast<png_byte>(sample));
         }
+    }
     std::vector<png_bytep> starts;
     starts.reserve(rows.size());
     for (std::vector<png_byte>& row : rows)
@@ -326,7 +326,7 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
 TEST_F(AssetsTest, EveryKindOfPngGivesItsPixels)
 {
     Image picture{.size = {5, 3}, .pixels = {}};
-    for (int pixel = 0; pixel < 15; ++pixel)
+    for (std::size_t pixel = 0; pixel < 15; ++pixel)
         picture.pixels.push_back(std::array{red, green, blue, white, clear, Colour{255, 128, 0, 255},
                                             Colour{0, 0, 255, 128}}[pixel * 3 % 7]);
     Image solid = picture; // for a PNG with no alpha channel, where one colour alone may be clear
