@@ -59,11 +59,14 @@ public:
         return value;
     }
 
-    [[nodiscard]] const Json& list(const std::string& key) const
+    [[nodiscard]] const Json& list(const std::string& key, std::size_t most = SIZE_MAX) const
     {
         const Json& value = at(key);
         if (!value.is_array())
             throw LoadError(named(key) + " needs to be a list");
+        if (value.size() > most)
+            throw LoadError(named(key) + " lists " + std::to_string(value.size()) + ", more than the " +
+                            std::to_string(most) + " that it may have");
         return value;
     }
 
@@ -188,20 +191,23 @@ Rig Rig::read(const std::filesystem::path& file, const Atlas& atlas)
 {
     // The game's skeleton is 5.4 KB. One of 1 MiB takes up to 40 MB and a tenth of a second to parse.
     constexpr std::uintmax_t mostBytes = 1024 * kibibyte;
+    // It has 14 bones and 15 parts. A hundred of each is room for a far finer character, and keeps a damaged file
+    // from having every frame place and draw thousands of them.
+    constexpr std::size_t mostOfEach = 100;
 
     const Json json = readJson(file, mostBytes);
     const Fields whole(json, "the skeleton");
     Rig rig;
     Numbering bones;
     Numbering parts;
-    for (const Json& entry : whole.list("bones"))
+    for (const Json& entry : whole.list("bones", mostOfEach))
     {
         const Fields bone = namedFields(entry, "bone");
         const auto parent = bone.has("parent") ? std::optional(bone.lookUp(bones, "parent")) : std::nullopt;
         bones[bone.text("name")] = rig.joints.size();
         rig.joints.push_back({parent, readPose(bone), std::nullopt});
     }
-    for (const Json& entry : whole.list("parts"))
+    for (const Json& entry : whole.list("parts", mostOfEach))
     {
         const Fields part = namedFields(entry, "part");
         parts[part.text("name")] = rig.joints.size();

@@ -3,9 +3,11 @@
 #include "support/Camera.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <random>
@@ -18,29 +20,148 @@ namespace
 {
 using AssetsTest = Fixture;
 
+std::string bigEndian(std::uint32_t value)
+{
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(value >> shift & 255U);
+    return bytes;
+}
+
+std::string chunk(std::string_view type, std::string_view data)
+{
+    const std::string typed = std::string(type) + std::string(data);
+    const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+           bigEndian(static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(typed.size()))));
+}
+
+/// A picture of 8-bit RGBA whose image data is `compressed` as it stands, after the chunks of `notes`.
+std::string pngWith(glm::ivec2 size, std::string_view compressed, bool interlaced = false, std::string_view notes = "")
+{
+    const std::string header = bigEndian(static_cast<std::uint32_t>(size.x)) +
+                               bigEndian(static_cast<std::uint32_t>(size.y)) +
+                               std::string{8, 6, 0, 0, static_cast<char>(interlaced)};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + std::string(notes) + chunk("IDAT", compressed) +
+           chunk("IEND", "");
+}
+
 /// A picture of 8-bit RGBA whose compressed data is `rows`, filter bytes and all, however long that is.
 std::string pngOf(glm::ivec2 size, std::string_view rows)
 {
-    const auto bigEndian = [](std::uint32_t value) {
-        std::string bytes;
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(value >> shift & 255U);
-        return bytes;
-    };
-    const auto chunk = [&](std::string_view type, const std::string& data) {
-        const std::string typed = std::string(type) + data;
-        const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
-        return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-               bigEndian(static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(typed.size()))));
-    };
     std::string compressed(compressBound(rows.size()), '\0');
     uLongf length = compressed.size();
     compress(reinterpret_cast<Bytef*>(compressed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
              rows.size());
     compressed.resize(length);
-    const std::string header = bigEndian(static_cast<std::uint32_t>(size.x)) +
-                               bigEndian(static_cast<std::uint32_t>(size.y)) + std::string{8, 6, 0, 0, 0};
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+    return pngWith(size, compressed);
+}
+
+/// Deflated data that needs nothing before it and may be followed by more.
+std::string deflatedAlone(std::string_view data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string deflated(deflateBound(&stream, data.size()) + 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data())); // which zlib only reads
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
+    stream.avail_out = static_cast<uInt>(deflated.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    deflated.resize(deflated.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return deflated;
+}
+
+/// Compressed data of `rows` followed by that many mebibytes of zeros, a kilobyte each, with its checksum.
+std::string rowsThenZeros(std::string_view rows, int mebibytes)
+{
+    const std::string zeros(std::size_t{1} << 20, '\0');
+    const std::string deflatedZeros = deflatedAlone(zeros);
+    const uLong zerosSum = adler32(1, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+    uLong sum = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uInt>(rows.size()));
+    std::string compressed = "\x78\x01" + deflatedAlone(rows);
+    for (int mebibyte = 0; mebibyte < mebibytes; ++mebibyte)
+    {
+        compressed += deflatedZeros;
+        sum = adler32_combine(sum, zerosSum, static_cast<z_off_t>(zeros.size()));
+    }
+    return compressed + std::string{3, 0} + bigEndian(static_cast<std::uint32_t>(sum)); // an empty last block
+}
+
+/// The picture in a PNG of that colour type and bit depth, written by libpng, in sRGB. Only what is clear in it is
+/// black, and a grey picture shows white where it is not clear.
+std::string pngAs(const Image& picture, int type, int depth, bool interlaced)
+{
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp writer, png_bytep data, std::size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    const glm::uvec2 size = picture.size;
+    png_set_IHDR(png, info, size.x, size.y, depth, type, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<Colour> palette;
+    for (const Colour colour : picture.pixels)
+        if (std::ranges::find(palette, colour) == palette.end())
+            palette.push_back(colour);
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    for (const Colour colour : palette)
+    {
+        colours.push_back({colour.r, colour.g, colour.b});
+        alphas.push_back(colour.a);
+    }
+    png_color_16 clearColour{};
+    if (type == PNG_COLOR_TYPE_PALETTE)
+    {
+        png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+        png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    }
+    else if ((type & PNG_COLOR_MASK_ALPHA) == 0)
+        png_set_tRNS(png, info, nullptr, 0, &clearColour);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    if (depth < 8)
+        png_set_packing(png);
+
+    const int top = (1 << depth) - 1;
+    std::vector<std::vector<png_byte>> rows(size.y);
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel)
+    {
+        const Colour colour = picture.pixels[pixel];
+        std::vector<png_byte>& row = rows[pixel / size.x];
+        const auto index = static_cast<int>(std::ranges::find(palette, colour) - palette.begin());
+        const int grey = colour == clear ? 0 : top;
+        std::vector<int> samples{colour.r * top / 255, colour.g * top / 255, colour.b * top / 255,
+                                 colour.a * top / 255};
+        if ((type & PNG_COLOR_MASK_COLOR) == 0)
+            samples = {grey, samples[3]};
+        if ((type & PNG_COLOR_MASK_ALPHA) == 0)
+            samples.pop_back();
+        if (type == PNG_COLOR_TYPE_PALETTE)
+            samples = {index};
+        for (const int sample : samples)
+        {
+            if (depth == 16)
+                row.push_back(static_cast<png_byte>(sample >> 8));
+            row.push_back(static_cast<png_byte>(sample));
+        }
+    }
+    std::vector<png_bytep> starts;
+    starts.reserve(rows.size());
+    for (std::vector<png_byte>& row : rows)
+        starts.push_back(row.data());
+    if (interlaced)
+        png_set_interlace_handling(png);
+    png_write_image(png, starts.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
 }
 
 TEST_F(AssetsTest, EmptyingTheCacheSparesPicturesInUseAndFramesStillToCome)
@@ -157,6 +278,13 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
     std::string rows(rowBytes + 20'000, '\0');
     std::generate(rows.begin() + rowBytes, rows.end(), std::mt19937(7));
     write("long.png", pngOf({16, 16}, rows));
+    std::string checksum = good;
+    checksum[checksum.size() - 13] ^= 1; // of the last image data, before the end chunk
+    write("checksum.png", checksum);
+    std::string tail =
+        pngWith({16, 16}, rowsThenZeros(std::string(rowBytes, '\0'), 12)); // longer than libpng reads at once
+    tail[tail.size() - 13] ^= 1;
+    write("tail-checksum.png", tail);
     std::filesystem::create_directory(folder / "folder.png");
 
     const std::map<std::string, std::string> reasons{{"missing.png", "no such file"},
@@ -167,6 +295,8 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
                                                      {"vast.png", "16384x16384 pixels, more than 4096 a side"},
                                                      {"wide.png", "4097x2 pixels"},
                                                      {"long.png", "far longer than its 16x16 pixels could need"},
+                                                     {"checksum.png", "IDAT: CRC error"},
+                                                     {"tail-checksum.png", "IDAT: CRC error"},
                                                      {"folder.png", "a folder, not a file"}};
     for (const auto& entry : reasons)
     {
@@ -191,6 +321,84 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
     }
     addSprite({red});
     EXPECT_EQ(pixel(centre), red);
+}
+
+TEST_F(AssetsTest, EveryKindOfPngGivesItsPixels)
+{
+    Image picture{.size = {5, 3}, .pixels = {}};
+    for (std::size_t pixel = 0; pixel < 15; ++pixel)
+        picture.pixels.push_back(std::array{red, green, blue, white, clear, Colour{255, 128, 0, 255},
+                                            Colour{0, 0, 255, 128}}[pixel * 3 % 7]);
+    Image solid = picture; // for a PNG with no alpha channel, where one colour alone may be clear
+    std::ranges::replace_if(
+        solid.pixels, [](Colour colour) { return colour.a == 128; }, blue);
+    Image silhouette = picture;
+    std::ranges::replace_if(
+        silhouette.pixels, [](Colour colour) { return colour != clear; }, white);
+
+    struct Kind
+    {
+        std::string name;
+        int type, depth;
+        bool interlaced;
+        const Image& pixels;
+    };
+    const std::vector<Kind> kinds{{"rgba.png", PNG_COLOR_TYPE_RGBA, 8, false, picture},
+                                  {"interlaced.png", PNG_COLOR_TYPE_RGBA, 8, true, picture},
+                                  {"rgb.png", PNG_COLOR_TYPE_RGB, 8, true, solid},
+                                  {"deep.png", PNG_COLOR_TYPE_RGBA, 16, true, picture},
+                                  {"palette.png", PNG_COLOR_TYPE_PALETTE, 4, true, picture},
+                                  {"palette-8.png", PNG_COLOR_TYPE_PALETTE, 8, false, picture},
+                                  {"grey-1.png", PNG_COLOR_TYPE_GRAY, 1, true, silhouette},
+                                  {"grey.png", PNG_COLOR_TYPE_GRAY, 8, false, silhouette},
+                                  {"grey-alpha.png", PNG_COLOR_TYPE_GRAY_ALPHA, 16, true, silhouette}};
+    testing::internal::CaptureStderr();
+    for (const Kind& kind : kinds)
+    {
+        write(kind.name, pngAs(kind.pixels, kind.type, kind.depth, kind.interlaced));
+        const Image decoded = Image::loadPng(folder / kind.name);
+        EXPECT_EQ(decoded.size, kind.pixels.size) << kind.name;
+        EXPECT_EQ(decoded.pixels, kind.pixels.pixels) << kind.name;
+    }
+    // A damaged note before the pixels is passed over, and libpng's warning of it kept to itself.
+    const std::string plain = pngAs(picture, PNG_COLOR_TYPE_RGBA, 8, false);
+    std::string note = chunk("tEXt", std::string("Comment\0a note", 14));
+    note.back() ^= 1;
+    write("noted.png", std::string(plain).insert(33, note));
+    EXPECT_EQ(Image::loadPng(folder / "noted.png").pixels, picture.pixels);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(AssetsTest, APictureTakesLittleMoreThanItsPixelsWhateverElseItHolds)
+{
+    // Each holds gigabytes of zeros, under the right checksums, in a file shorter than its pixels.
+    constexpr int side = 1024;
+    constexpr std::size_t rowBytes = 1 + side * 4;
+    std::string rows(rowBytes * side, '\0');
+    for (std::size_t x = 0; x < side; ++x)
+        rows.replace(rowBytes * (side - 1) + 1 + x * 4, 4, "\xff\0\0\xff", 4);
+    std::string notes;
+    const std::string note = chunk("zTXt", "Comment" + std::string(2, '\0') + rowsThenZeros("", 7));
+    for (int copy = 0; copy < 300; ++copy)
+        notes += note;
+    struct Case
+    {
+        std::string name, file;
+        Colour lastRow;
+    };
+    // Each pass of an interlaced picture reads on where the last left off: here, zeros all the way.
+    const std::vector<Case> cases{{"after.png", pngWith({side, side}, rowsThenZeros(rows, 3 * 1024)), red},
+                                  {"interlaced.png", pngWith({side, side}, rowsThenZeros("", 3 * 1024), true), clear},
+                                  {"notes.png", pngWith({side, side}, rowsThenZeros(rows, 0), false, notes), red}};
+    for (const auto& [name, file, lastRow] : cases)
+    {
+        write(name, file);
+        const auto start = std::chrono::steady_clock::now();
+        const Image image = Image::loadPng(folder / name);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << name << ": inflating them takes several seconds";
+        EXPECT_EQ(image.at(0, 0), clear) << name;
+        EXPECT_EQ(image.at(side - 1, side - 1), lastRow) << name;
+    }
 }
 
 TEST_F(AssetsTest, APictureChangedSinceItWasNamedIsCheckedAsItIsDecoded)

@@ -2,6 +2,8 @@
 
 #include "Fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <random>
 
@@ -112,6 +114,35 @@ TEST_F(SkeletonTest, ABadSkeletonIsReportedWithTheKeyAndDrawsNothing)
         write(name, std::string(puppet).replace(puppet.find(slip.before), slip.before.size(), slip.after));
         expectNothingBut(name + ": " + slip.complaint, name, "good.atlas");
     }
+}
+
+TEST_F(SkeletonTest, ASkeletonMayHaveAHundredBonesAndAHundredPartsButNoMore)
+{
+    // Bones in one chain, each with a part on it.
+    const auto chain = [](int bones, int parts) {
+        nlohmann::json json{{"bones", nlohmann::json::array()},
+                            {"parts", nlohmann::json::array()},
+                            {"animations", nlohmann::json::object()}};
+        for (int bone = 0; bone < bones; ++bone)
+            json["bones"].push_back(
+                bone == 0 ? nlohmann::json{{"name", "0"}}
+                          : nlohmann::json{{"name", std::to_string(bone)}, {"parent", std::to_string(bone - 1)}});
+        for (int part = 0; part < parts; ++part)
+            json["parts"].push_back(
+                {{"name", std::to_string(part)}, {"bone", std::to_string(part % bones)}, {"region", "topRight"}});
+        return json.dump();
+    };
+    write("most.json", chain(100, 100));
+    Skeleton& most = add("most.json");
+    EXPECT_EQ(pixel(centre), red);
+    most.remove();
+
+    write("bones.json", chain(101, 1));
+    expectNothingBut("bones.json: 'bones' of the skeleton lists 101, more than the 100 that it may have", "bones.json",
+                     "good.atlas");
+    write("parts.json", chain(1, 101));
+    expectNothingBut("parts.json: 'parts' of the skeleton lists 101, more than the 100 that it may have", "parts.json",
+                     "good.atlas");
 }
 
 TEST_F(SkeletonTest, ABadAtlasIsReportedAndDrawsNothing)
