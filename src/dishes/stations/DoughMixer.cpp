@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using namespace dough;
 
@@ -39,25 +38,6 @@ float shareToEnter(Vec2 point, Vec2 move, Vec2 middle, Vec2 radii)
     return (-b - std::sqrt(std::max(0.0f, b * b - 4 * a * outside))) / (2 * a);
 }
 } // namespace
-
-void Slide::settle()
-{
-    lying.reset();
-    wayLeft.stopAnimations();
-    wayLeft.setPosition({0, 0});
-}
-
-void Slide::place(Node& thing, Vec2 point)
-{
-    thing.setPosition(point);
-    if (!lying)
-        return;
-    const Vec2 way = *std::exchange(lying, std::nullopt) - point;
-    wayLeft.stopAnimations();
-    wayLeft.setPosition(way);
-    // Quick at first, so that it is soon over a rim, and gentle as it comes to the finger.
-    wayLeft.animate().moveTo(way / 4.0f, 0.08s).moveTo({0, 0}, 0.12s);
-}
 
 Timeline& DoughMixer::bringInWhisk(std::vector<MixingPhase> howItLooks, Seconds delay, Seconds time)
 {

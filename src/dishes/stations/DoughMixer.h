@@ -3,32 +3,7 @@
 #include "dishes/stations/DoughStation.h"
 #include "kit/DragAndDrop.h"
 
-#include <memory>
-#include <optional>
 #include <vector>
-
-/// Brings what the finger has just taken from where it lay to where the finger holds it, in a set time whether the
-/// finger moves on, rests or lifts. It is drawn as the child of an unseen node, which stands off by the way still to go
-/// and slides home, so that it moves between the finger's moves too.
-class Slide
-{
-public:
-    explicit Slide(Node& screen) : wayLeft(screen.addChild(std::make_unique<Node>())) {}
-
-    /// Where what slides is added.
-    [[nodiscard]] Node& holder() const { return wayLeft; }
-
-    /// It slides from where it is drawn now, once it is next placed.
-    void take(const Node& thing) { lying = wayLeft.position() + thing.position(); }
-    /// It is at once wherever it is placed.
-    void settle();
-    /// Puts it where it belongs. A thing just taken slides there.
-    void place(Node& thing, Vec2 point);
-
-private:
-    Node& wayLeft;
-    std::optional<Vec2> lying;
-};
 
 /// From this stroke on, the bowl shows these pictures in turn.
 struct MixingPhase
@@ -62,7 +37,7 @@ private:
 
     DoughStation& station;
     std::vector<MixingPhase> phases;
-    Slide intoBowl{screen};
+    Glide intoBowl{screen};
     Sprite& mixTool =
         addTo(intoBowl.holder(), {.picture = "Mix_Tool.png", .at = at(1500, 280), .scale = fit(), .hidden = true});
     /// What counts is where the finger holds the whisk's head, wherever the whisk is drawn.
