@@ -14,6 +14,16 @@ Vec2 onBun(const Rect& bun, float x, float y)
     return bun.centre() + bun.size() * Vec2(x / 400, y / 260);
 }
 
+/// Cooks the onion until it draws into clumps, and takes up the spatula to serve them.
+void takeServingSpatula(Cook& cook)
+{
+    oilPan(cook);
+    addOnion(cook);
+    fryOnion(cook);
+    addSpices(cook);
+    cook.tapHinted(spatula);
+}
+
 /// The blade reaches the leftmost clump in the pan from its left, in small moves, and the finger stays down.
 Vec2 reachLeftmostClump(Cook& cook, float unit)
 {
@@ -185,11 +195,7 @@ TEST(HotDog, AClumpIsTakenWhereItLiesAndSlidesOntoTheBlade)
     for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
     {
         Cook cook(window);
-        oilPan(cook);
-        addOnion(cook);
-        fryOnion(cook);
-        addSpices(cook);
-        cook.tapHinted(spatula);
+        takeServingSpatula(cook);
         const float unit = std::min(window.x / 1136, window.y / 640);
 
         Vec2 finger = reachLeftmostClump(cook, unit);
@@ -222,11 +228,7 @@ TEST(HotDog, AClumpIsOnTheBladeSoonWhateverTheFingerDoes)
     for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
     {
         Cook cook(window);
-        oilPan(cook);
-        addOnion(cook);
-        fryOnion(cook);
-        addSpices(cook);
-        cook.tapHinted(spatula);
+        takeServingSpatula(cook);
         const float unit = std::min(window.x / 1136, window.y / 640);
         const auto carried = [&] { return cook.boxOf("Onion_8_4.png").centre(); };
 
