@@ -2,41 +2,35 @@
 
 #include "kit/HintHand.h"
 
-#include <glm/geometric.hpp>
-
+#include <memory>
 #include <optional>
-#include <utility>
 
-/// Brings something that the finger has just taken to where the finger carries it without a jump: from where it
-/// lay, it closes part of the gap at each move of the finger and is there within a dozen moves: a quick slide.
+/// Brings something that the finger has just taken from where it lay to where the finger holds it, in a fifth of a
+/// second whether the finger moves on, rests or lifts. It is drawn as the child of an unseen holder, which stands off
+/// by the way still to go and slides home by the clock, so that it moves between the finger's moves too.
+///
+/// The thing's own position, and so its box, is where the finger puts it, in the holder's space; drawnBox() is where it
+/// shows, in the space of the holder's parent. Between slides the holder is at home and the two are the same.
 class Glide
 {
 public:
-    /// It starts from where it lies now.
-    void take(const Node& thing) { lying = thing.position(); }
-    /// From now on it is wherever the finger puts it.
-    void settle()
-    {
-        lying.reset();
-        gap = {};
-    }
+    /// The holder joins `parent`, which is where the thing's targets are too.
+    explicit Glide(Node& parent) : wayLeft(parent.addChild(std::make_unique<Node>())) {}
 
-    /// Where to draw it at this move, if the finger would put it at `carried`.
-    [[nodiscard]] Vec2 to(Vec2 carried)
-    {
-        if (lying)
-            gap = *std::exchange(lying, std::nullopt) - carried;
-        gap *= keptShare;
-        if (glm::length(gap) < 0.5f)
-            gap = {};
-        return carried + gap;
-    }
+    /// Where what glides is added. Its z orders the thing among the parent's children.
+    [[nodiscard]] Node& holder() const { return wayLeft; }
+    [[nodiscard]] Rect drawnBox(const Node& thing) const;
+
+    /// It slides from where it is drawn now, once it is next placed.
+    void take(const Node& thing) { lying = wayLeft.position() + thing.position(); }
+    /// It is at once wherever it is placed, and a slide under way stops, `landed` and all.
+    void settle();
+    /// Puts it where it belongs. A thing just taken slides there, and then `landed` runs.
+    void place(Node& thing, Vec2 point, Callback landed = {});
 
 private:
-    static constexpr float keptShare = 0.7f;
-
+    Node& wayLeft;
     std::optional<Vec2> lying;
-    Vec2 gap{};
 };
 
 /// Something that the finger carries to a target. Nothing is picked up or let go: the item jumps to wherever the
@@ -57,12 +51,20 @@ struct DragAndDrop
         return probe.meets(target);
     }
 
-    /// As follow(), but the probe, which the finger has just taken from where it lay, slides there with `slide`.
-    [[nodiscard]] bool follow(Vec2 finger, Glide& slide) const
+    /// As follow(), but the probe, which the finger has just taken from where it lay, glides there with `slide`. It has
+    /// arrived once it is drawn over the target. Should it come there only as it slides home, after the finger's last
+    /// move, `arrivedLater` runs then.
+    [[nodiscard]] bool follow(Vec2 finger, Glide& slide, const Callback& arrivedLater) const
     {
-        probe.setPosition(slide.to(finger + probeOffset));
         item.setPosition(finger + itemOffset);
-        return probe.meets(target);
+        const auto over = [&slide, &probe = probe, &target = target] {
+            return slide.drawnBox(probe).meets(target.box());
+        };
+        slide.place(probe, finger + probeOffset, [over, arrivedLater] {
+            if (over())
+                arrivedLater();
+        });
+        return over();
     }
 };
 

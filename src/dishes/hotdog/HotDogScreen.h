@@ -49,6 +49,7 @@ private:
 
     struct Clump
     {
+        Glide ontoBlade; ///< from where it lies, once the spatula has reached it
         Sprite& sprite;
         Vec2 rest, exit;
         bool served = false;
@@ -134,6 +135,7 @@ private:
     void callDish();
     void chooseClump(Vec2 finger);
     void carryClump(Vec2 finger);
+    void serve(Clump& clump);
     void sendOnionAway();
 
     // Bun.cpp
@@ -172,7 +174,6 @@ private:
     Sprite& spatula = add({.picture = "Use_tool1.png", .at = at(1500, 314), .scale = 0.75, .z = 3});
     Sprite& servingDish = add({.picture = "New_hotdog_Dish.png", .at = at(1450, 195), .scale = 1.1});
     std::array<Clump, 3> clumps = makeClumps();
-    Glide ontoBlade; ///< the clump that the spatula has just reached, from where it lay
     Bread bread = makeBread();
     std::vector<Topping> toppings = makeToppings();
     NextButton nextButton{*this, at(1095, 355)};

@@ -11,12 +11,16 @@ constexpr int clumpZ = 999;
 
 std::array<HotDogScreen::Clump, 3> HotDogScreen::makeClumps()
 {
-    const auto inPan = [this](Vec2 point, float rotation) -> Sprite& {
-        return add({.picture = "Onion_8_4.png", .at = byPan(point), .rotation = rotation, .hidden = true});
+    const auto clump = [this](Vec2 inPan, float rotation, Vec2 rest, Vec2 exit) -> Clump {
+        const Glide ontoBlade{*this};
+        Sprite& sprite = addTo(
+            ontoBlade.holder(),
+            {.picture = "Onion_8_4.png", .at = byPan(inPan), .scale = fit(), .rotation = rotation, .hidden = true});
+        return {.ontoBlade = ontoBlade, .sprite = sprite, .rest = rest, .exit = exit};
     };
-    return {{{.sprite = inPan({405, 345}, 0), .rest = byDish(875, 202), .exit = at(1450, 220)},
-             {.sprite = inPan({505, 330}, 0), .rest = byDish(967, 206), .exit = at(1450, 215)},
-             {.sprite = inPan({465, 245}, -180), .rest = byDish(931, 210), .exit = at(1450, 165)}}};
+    return {clump({405, 345}, 0, byDish(875, 202), at(1450, 220)),
+            clump({505, 330}, 0, byDish(967, 206), at(1450, 215)),
+            clump({465, 245}, -180, byDish(931, 210), at(1450, 165))};
 }
 
 /// The spices have soaked in, and the onion draws together into three clumps.
@@ -42,21 +46,29 @@ void HotDogScreen::chooseClump(Vec2 finger)
 {
     spatula.setZ(clumpZ - 1); // the blade slips under them
     for (const Clump& clump : clumps)
-        clump.sprite.setZ(clumpZ);
+        clump.ontoBlade.holder().setZ(clumpZ);
+    // No clump is sliding now, so their boxes are where they are drawn.
     const auto met = std::ranges::find_if(
         clumps, [&](const Clump& clump) { return !clump.served && spatulaReaches(clump.sprite, finger); });
     if (met == clumps.end())
         return;
-    met->sprite.setZ(clumpZ);
-    ontoBlade.take(met->sprite);
+    met->ontoBlade.holder().setZ(clumpZ);
+    met->ontoBlade.take(met->sprite);
     step = CarryingClump1 + static_cast<int>(met - clumps.begin());
 }
 
 void HotDogScreen::carryClump(Vec2 finger)
 {
     Clump& clump = clumps.at(static_cast<std::size_t>(step - CarryingClump1));
-    if (!DragAndDrop{spatula, {}, clump.sprite, fit(-90, -38), dropTarget}.follow(finger, ontoBlade))
-        return;
+    // A finger that rests over the dish while the clump still slides onto the blade drops it once it is there.
+    if (DragAndDrop{spatula, {}, clump.sprite, fit(-90, -38), dropTarget}.follow(finger, clump.ontoBlade,
+                                                                                 [this, &clump] { serve(clump); }))
+        serve(clump);
+}
+
+void HotDogScreen::serve(Clump& clump)
+{
+    clump.ontoBlade.settle();
     clump.served = true;
     clump.sprite.setPosition(clump.rest);
     spatula.setZ(clumpZ + 1);

@@ -64,25 +64,27 @@ bool DoughMixer::tap()
 
 bool DoughMixer::stir(Vec2 finger)
 {
-    const bool inBowl = strokes.stroke(whisk, finger);
-    const Head& head = inBowl ? stirring : lifted;
+    const bool counted = strokes.stroke(whisk, finger);
+    const bool last = counted && strokes.strokeCount >= lastStroke;
+    // The froth shows while strokes count, and the whisk leaves the batter without it.
+    const Head& head = counted && !last ? stirring : lifted;
     if (mixTool.picture() != head.picture)
     {
         // Lifted out of the batter, the whisk may have to stand higher in the bowl, and it does so at once lest its
         // head hang over the rim. Back in the batter it may go lower, and sinks there.
-        if (inBowl)
+        if (&head == &stirring)
             intoBowl.take(mixTool);
         else
             intoBowl.settle();
         mixTool.setPicture(head.picture);
     }
-    mixTool.setPosition(intoBowl.to(heldInBowl(finger, head.box)));
-    if (!inBowl)
+    intoBowl.place(mixTool, heldInBowl(finger, head.box));
+    if (!counted)
         return false;
 
     if (const auto phase = std::ranges::find(phases, strokes.strokeCount, &MixingPhase::stroke); phase != phases.end())
         showPhase(*phase);
-    if (strokes.strokeCount < lastStroke)
+    if (!last)
         return false;
     finish();
     return true;

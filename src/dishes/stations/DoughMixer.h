@@ -37,12 +37,13 @@ private:
 
     DoughStation& station;
     std::vector<MixingPhase> phases;
-    Sprite& mixTool = add({.picture = "Mix_Tool.png", .at = at(1500, 280), .hidden = true});
+    Glide intoBowl{screen};
+    Sprite& mixTool =
+        addTo(intoBowl.holder(), {.picture = "Mix_Tool.png", .at = at(1500, 280), .scale = fit(), .hidden = true});
     /// What counts is where the finger holds the whisk's head, wherever the whisk is drawn.
     const DragAndDrop whisk{.item = {},
                             .probe = addProbe({.picture = "Meat_Afterbake_1.png", .at = at(720, 390)}),
                             .probeOffset = fit(-40, -95),
                             .target = addProbe({.picture = "icon_meat3.png", .at = at(566, 280), .scale = 1.7})};
-    Glide intoBowl;
     StrokeCounter strokes{screen.hand};
 };

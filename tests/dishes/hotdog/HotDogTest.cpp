@@ -14,6 +14,34 @@ Vec2 onBun(const Rect& bun, float x, float y)
     return bun.centre() + bun.size() * Vec2(x / 400, y / 260);
 }
 
+/// Cooks the onion until it draws into clumps, and takes up the spatula to serve them.
+void takeServingSpatula(Cook& cook)
+{
+    oilPan(cook);
+    addOnion(cook);
+    fryOnion(cook);
+    addSpices(cook);
+    cook.tapHinted(spatula);
+}
+
+/// The blade reaches the leftmost clump in the pan from its left, in small moves, and the finger stays down.
+Vec2 reachLeftmostClump(Cook& cook, float unit)
+{
+    std::vector<SpriteView> views = cook.seen();
+    std::erase_if(views, [&](const SpriteView& view) {
+        return view.picture != "Onion_8_4.png" || cook.boxOf(plate).contains(view.box.centre());
+    });
+    const Vec2 clump = std::ranges::min(views, {}, [](const SpriteView& view) { return view.box.min.x; }).box.centre();
+    Vec2 finger = clump + Vec2(-20, 90) * unit;
+    cook.down(finger);
+    for (int moves = 0; cook.step() == ChoosingClump && moves < 100; ++moves)
+        cook.move(finger += Vec2(2, 0) * unit);
+    return finger;
+}
+
+/// Where the blade holds the clump, from the finger.
+constexpr Vec2 onBlade{-90, -38};
+
 using HotDogPlay = OnEveryWindow;
 } // namespace
 
@@ -167,22 +195,10 @@ TEST(HotDog, AClumpIsTakenWhereItLiesAndSlidesOntoTheBlade)
     for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
     {
         Cook cook(window);
-        oilPan(cook);
-        addOnion(cook);
-        fryOnion(cook);
-        addSpices(cook);
-        cook.tapHinted(spatula);
+        takeServingSpatula(cook);
         const float unit = std::min(window.x / 1136, window.y / 640);
 
-        // The blade reaches the leftmost clump from its left, in small moves.
-        std::vector<SpriteView> views = cook.seen();
-        std::erase_if(views, [](const SpriteView& view) { return view.picture != "Onion_8_4.png"; });
-        const Vec2 clump =
-            std::ranges::min(views, {}, [](const SpriteView& view) { return view.box.min.x; }).box.centre();
-        Vec2 finger = clump + Vec2(-20, 90) * unit;
-        cook.down(finger);
-        for (int moves = 0; cook.step() == ChoosingClump && moves < 100; ++moves)
-            cook.move(finger += Vec2(2, 0) * unit);
+        Vec2 finger = reachLeftmostClump(cook, unit);
         ASSERT_EQ(cook.step(), CarryingClump1);
 
         const auto clumps = [&] {
@@ -202,7 +218,60 @@ TEST(HotDog, AClumpIsTakenWhereItLiesAndSlidesOntoTheBlade)
                 EXPECT_LT(glm::distance(after[i], before[i]), 40 * unit) << "a jump at move " << moves;
             before = after;
         }
-        EXPECT_THAT(cook.boxOf("Onion_8_4.png").centre(), IsNear(finger + Vec2(-90, -38) * unit)) << "on the blade";
+        EXPECT_THAT(cook.boxOf("Onion_8_4.png").centre(), IsNear(finger + onBlade * unit)) << "on the blade";
+        cook.up();
+    }
+}
+
+TEST(HotDog, AClumpIsOnTheBladeSoonWhateverTheFingerDoes)
+{
+    for (const Vec2 window : {Vec2(1136, 640), Vec2(2048, 1536)})
+    {
+        Cook cook(window);
+        takeServingSpatula(cook);
+        const float unit = std::min(window.x / 1136, window.y / 640);
+        const auto carried = [&] { return cook.boxOf("Onion_8_4.png").centre(); };
+
+        // The child takes a clump, makes one small move and rests.
+        Vec2 finger = reachLeftmostClump(cook, unit);
+        ASSERT_EQ(cook.step(), CarryingClump1);
+        cook.move(finger += Vec2(3, 0) * unit);
+        cook.wait(0.3s);
+        cook.look("clump-at-rest");
+        EXPECT_THAT(carried(), IsNear(finger + onBlade * unit)) << "after one move and a rest";
+        cook.move(cook.boxOf(plate).centre());
+        cook.up();
+        ASSERT_EQ(cook.step(), ChoosingClump);
+
+        // Takes the next, makes one small move and lifts the finger at once, then comes back elsewhere, where the
+        // blade jumps to it with the clump.
+        finger = reachLeftmostClump(cook, unit);
+        ASSERT_EQ(cook.step(), CarryingClump3);
+        cook.move(finger += Vec2(3, 0) * unit);
+        cook.up();
+        cook.wait(0.3s);
+        EXPECT_THAT(carried(), IsNear(finger + onBlade * unit)) << "after the finger lifted";
+        finger = cook.at(560, 330);
+        cook.down(finger);
+        cook.move(finger += Vec2(3, 0) * unit);
+        EXPECT_THAT(carried(), IsNear(finger + onBlade * unit)) << "after the finger came back";
+        cook.move(cook.boxOf(plate).centre());
+        cook.up();
+        ASSERT_EQ(cook.step(), ChoosingClump);
+
+        // Takes the last and flicks it onto the dish in one quick move, where the finger rests. It is dropped there
+        // once it is drawn over the dish.
+        finger = reachLeftmostClump(cook, unit);
+        ASSERT_EQ(cook.step(), CarryingClump2);
+        const Rect dish = cook.boxOf(plate);
+        Vec2 drawn = carried();
+        cook.move(dish.centre());
+        for (int frame = 0; frame < 30 && cook.step() == CarryingClump2; ++frame, cook.wait(1s / 60.0))
+            drawn = carried();
+        cook.look("clump-flicked");
+        EXPECT_EQ(cook.step(), OnionLeaving) << "left on the blade over the dish";
+        EXPECT_TRUE(dish.contains(drawn)) << "dropped from " << drawn.x << ", " << drawn.y;
+        EXPECT_TRUE(cook.sitsIn("Onion_8_4.png", plate));
         cook.up();
     }
 }

@@ -1,4 +1,5 @@
 #include "dishes/stations/DoughStation.h"
+#include "dishes/cake/CakePlay.h"
 #include "dishes/doughnut/DoughnutPlay.h"
 #include "kit/PlainDish.h"
 #include "support/Camera.h"
@@ -60,6 +61,33 @@ void pourDoughnutDough(Cook& cook)
     startDoughnutDough(cook);
     cook.tapHinted("MilkBottol_1.png");
     cook.waitForStep(dough::AwaitWhisk);
+}
+
+void pourCakeBatter(Cook& cook)
+{
+    flavourCakeBatter(cook, "Strawberry_1.png");
+    cook.waitForStep(dough::AwaitWhisk);
+}
+
+/// The three dishes that stir in the bowl with the whisk, each on a window of its own.
+struct Mixer
+{
+    const char* dish;
+    Vec2 window;
+    void (*pour)(Cook&);
+    const char* front; ///< the bowl's near rim and wall
+};
+const Mixer mixers[] = {{"pizza", {1136, 640}, pourPizzaDough, "Pan_Mix1.png"},
+                        {"cake", {2048, 1536}, pourCakeBatter, "Big_Bowl1_2.png"},
+                        {"doughnut", {2048, 1536}, pourDoughnutDough, "Big_Bowl1_2.png"}};
+
+/// A few stray pixels of the whisk's edge over the bowl's front at the most.
+constexpr int fewPixels = 12;
+
+/// Where the whisk is drawn, in either picture.
+Rect whiskBox(const Cook& cook)
+{
+    return cook.boxOf(cook.sees("Mix_Tool1.png") ? "Mix_Tool1.png" : "Mix_Tool.png");
 }
 
 using DoughStationPlay = OnEveryWindow;
@@ -165,28 +193,18 @@ TEST(RollingTable, APinTakenAsItComesInBringsNoHandToRollWith)
 
 TEST(DoughMixer, DrawsTheWhiskInTheBowlWhereverTheFingerIs)
 {
-    struct Case
-    {
-        const char* dish;
-        Vec2 window;
-        void (*pour)(Cook&);
-        const char* front;
-    };
     // Low in the bowl, where strokes count with the whisk's head over the wall, and well outside it.
     const Vec2 fingers[] = {{568, 255}, {568, 237}, {460, 280}, {680, 310}, {568, 150}, {950, 280}, {568, 600}};
-    for (const auto& [dish, window, pour, front] :
-         {Case{"pizza", {1136, 640}, pourPizzaDough, "Pan_Mix1.png"},
-          Case{"doughnut", {2048, 1536}, pourDoughnutDough, "Big_Bowl1_2.png"}})
+    for (const auto& [dish, window, pour, front] : mixers)
     {
         Cook cook(window);
         pour(cook);
-        cook.tapHinted("Mix_Tool.png");
-        std::vector<Vec2> handsWay; // from the whisk to the bowl and back, where strokes begin and stop counting
-        for (int frame = 0; frame < 100; ++frame, cook.wait(1s / 60.0))
+        cook.tap("Mix_Tool.png");
+        // From the whisk to the bowl and back, where strokes begin and stop counting; the cake has no hand for it.
+        std::vector<Vec2> handsWay;
+        for (int frame = 0; frame < 100 && cook.sees("Hand.png"); ++frame, cook.wait(1s / 60.0))
             handsWay.emplace_back(cook.boxOf("Hand.png").max.x, cook.boxOf("Hand.png").centre().y);
 
-        // A few stray pixels of its edge at the most.
-        constexpr int fewPixels = 12;
         for (const Vec2 design : fingers)
         {
             const Vec2 finger = cook.at(design.x, design.y);
@@ -198,12 +216,78 @@ TEST(DoughMixer, DrawsTheWhiskInTheBowlWhereverTheFingerIs)
                 << dish << " with the finger at " << design.x << ", " << design.y;
             cook.up();
         }
-        cook.down(handsWay.front());
+        if (!handsWay.empty())
+            cook.down(handsWay.front());
         for (const Vec2 finger : handsWay)
         {
             cook.move(finger);
             EXPECT_LT(whiskOverFront(cook, front), fewPixels) << dish << " following the hand at " << finger.x;
         }
         EXPECT_EQ(cook.step(), dough::Mixing);
+    }
+}
+
+TEST(DoughMixer, IsInTheBowlSoonWhateverTheFingerDoes)
+{
+    for (const Mixer& mixer : mixers)
+    {
+        Cook cook(mixer.window);
+        mixer.pour(cook);
+        const Vec2 inBowl = cook.at(600, 330);
+        const Vec2 nudge = cook.at(1, 1);
+        // Once there, the whisk follows the finger's next move pixel for pixel, rather than sliding on.
+        const auto expectThere = [&](std::string_view what, Vec2 finger) {
+            cook.look("whisk");
+            EXPECT_LT(whiskOverFront(cook, mixer.front), fewPixels) << mixer.dish << " " << what;
+            const Vec2 drawn = whiskBox(cook).centre();
+            cook.move(finger + nudge);
+            EXPECT_LT(glm::distance(whiskBox(cook).centre(), drawn), glm::length(nudge) * 1.5f)
+                << mixer.dish << " " << what;
+        };
+
+        // The child taps the whisk twice, makes one small move and stops.
+        cook.tap("Mix_Tool.png");
+        cook.tap("Mix_Tool.png");
+        cook.down(inBowl);
+        cook.move(inBowl + nudge);
+        cook.wait(0.3s);
+        expectThere("after one move and a rest", inBowl + nudge);
+
+        // Out of the batter and back in, where the whisk sinks, and the finger lifts at once and comes back.
+        cook.move(cook.at(950, 150));
+        cook.move(inBowl);
+        cook.up();
+        cook.wait(0.3s);
+        cook.down(inBowl);
+        expectThere("after the finger lifted", inBowl);
+        EXPECT_EQ(cook.step(), dough::Mixing) << mixer.dish;
+    }
+}
+
+TEST(DoughMixer, LeavesWithoutItsFroth)
+{
+    for (const auto& [dish, window, pour, front] : mixers)
+    {
+        Cook cook(window);
+        pour(cook);
+        cook.tap("Mix_Tool.png");
+        const Vec2 inBowl = cook.at(600, 330);
+        cook.down(inBowl);
+        for (int moves = 0; cook.step() == dough::Mixing && moves < 400; ++moves)
+            cook.move(inBowl + cook.at(0, 20) * static_cast<float>(moves % 2));
+        ASSERT_EQ(cook.step(), dough::Mixed) << dish;
+
+        // Until it has left the window, which takes it about a second.
+        const auto seen = [&] { return cook.sees("Mix_Tool.png") || cook.sees("Mix_Tool1.png"); };
+        int frame = 0;
+        int frothy = 0;
+        for (; frame < 120 && seen(); ++frame, cook.wait(1s / 60.0))
+        {
+            if (frame % 10 == 0)
+                cook.look("whisk-leaving");
+            frothy += cook.sees("Mix_Tool1.png");
+        }
+        EXPECT_EQ(frothy, 0) << dish << ": frames that drag the froth along the table";
+        EXPECT_LT(frame, 120) << dish << ": the whisk has not left";
     }
 }
