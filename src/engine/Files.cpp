@@ -7,13 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
-#include <system_error>
 
 namespace engine
 {
-namespace
-{
-/// The system's words, in the lower case of the game's own reasons.
 std::string reasonOf(const std::error_code& error)
 {
     std::string reason = error.message();
@@ -21,7 +17,6 @@ std::string reasonOf(const std::error_code& error)
         reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
     return reason;
 }
-} // namespace
 
 void requirePlainFile(const std::filesystem::path& file)
 {

@@ -6,12 +6,17 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine
 {
 // Files that anyone could have changed are read warily. Each of these throws LoadError, which says why in a few words.
 
 constexpr std::uintmax_t kibibyte = 1024;
+
+/// The system's words for why something failed, in the lower case of the game's own reasons: "permission denied". An
+/// errno is worded as `reasonOf({errno, std::generic_category()})`.
+std::string reasonOf(const std::error_code& error);
 
 /// Refuses all but a plain file: opening a named pipe or a device could wait for ever.
 void requirePlainFile(const std::filesystem::path& file);

@@ -189,6 +189,12 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
             EXPECT_FALSE(Assets(folder).attempt(name, [](const auto& file) { Image::loadPng(file); }));
         });
     }
+    writePicture("locked.png", {20, 20}, {red});
+    expectOneComplaint("locked.png: permission denied", [&] {
+        withoutRightToRead("locked.png", [&] {
+            EXPECT_FALSE(Assets(folder).attempt("locked.png", [](const auto& file) { Image::loadPng(file); }));
+        });
+    });
     addSprite({red});
     EXPECT_EQ(pixel(centre), red);
 }

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/epsilon.hpp>
 #include <iconv.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,6 +119,26 @@ void Fixture::writePicture(const std::string& name, glm::ivec2 size, const std::
 void Fixture::copyGameAsset(const std::string& name) const
 {
     std::filesystem::copy_file(std::filesystem::path(JOLLY_ASSETS) / name, folder / name);
+}
+
+void Fixture::withoutRightToRead(const std::string& name, const std::function<void()>& action) const
+{
+    namespace fs = std::filesystem;
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add); // so that nobody finds the file at all
+    fs::permissions(folder / name, fs::perms::none);
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root)
+    {
+        setfsgid(nobody);
+        setfsuid(nobody);
+    }
+    action();
+    if (root)
+    {
+        setfsuid(0);
+        setfsgid(0);
+    }
 }
 
 Sprite& Fixture::addSprite(const std::vector<Colour>& stripes, glm::ivec2 size, Vec2 at)

@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include "engine/Files.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <png.h>
@@ -36,7 +38,7 @@ public:
     explicit PngFile(const std::filesystem::path& path) : file(std::fopen(path.c_str(), "rb"), std::fclose)
     {
         if (!file)
-            throw LoadError(std::generic_category().message(errno));
+            throw LoadError(reasonOf({errno, std::generic_category()}));
         std::array<png_byte, 8> signature{};
         if (std::fread(signature.data(), 1, signature.size(), file.get()) != signature.size() ||
             png_sig_cmp(signature.data(), 0, signature.size()) != 0)
