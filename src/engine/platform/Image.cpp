@@ -109,8 +109,11 @@ Image Image::ofText(const std::string& text, const std::filesystem::path& font, 
 {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         throw LoadError(SDL_GetError());
-    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face(TTF_OpenFont(font.c_str(), pixelHeight),
-                                                                   TTF_CloseFont);
+    // The game's font is 94 KiB, and one of 4 MiB has room for many scripts.
+    const std::string bytes = readFile(font, 4 * 1024 * kibibyte);
+    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelHeight),
+        TTF_CloseFont);
     if (!face)
         throw LoadError("not a TrueType font");
     TTF_SetFontWrappedAlign(face.get(), TTF_WRAPPED_ALIGN_CENTER);
