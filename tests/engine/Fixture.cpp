@@ -185,4 +185,10 @@ void Fixture::expectOneComplaint(const std::string& subject, const std::function
         << said;
     EXPECT_TRUE(isUtf8(said)) << "a line of the log is not text: " << testing::PrintToString(said);
 }
+
+void Fixture::expectNoComplaint(const std::function<void()>& action)
+{
+    support::camera();
+    EXPECT_EQ(stderrOf(action), "");
+}
 } // namespace engine

@@ -70,6 +70,7 @@ protected:
 
     /// Expects `action` to write one line to stderr, with `subject` in it. A decoder's own remarks may come before it.
     static void expectOneComplaint(const std::string& subject, const std::function<void()>& action);
+    static void expectNoComplaint(const std::function<void()>& action);
 
     const std::filesystem::path folder;
     std::optional<Runtime> running;
