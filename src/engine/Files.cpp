@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <vector>
 
 namespace engine
 {
@@ -111,5 +112,19 @@ std::string printable(std::string_view text)
         start += valid ? length : 1;
     }
     return result;
+}
+
+std::string printable(std::string_view text, std::size_t mostCharacters)
+{
+    const std::string clean = printable(text);
+    std::vector<std::size_t> characters; // where each starts
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        if ((static_cast<std::uint8_t>(clean[i]) & 0xc0U) != 0x80U)
+            characters.push_back(i);
+    if (characters.size() <= mostCharacters || mostCharacters == 0)
+        return clean;
+    const std::size_t head = (mostCharacters - 1) / 2;
+    const std::size_t tail = mostCharacters - 1 - head;
+    return clean.substr(0, characters[head]) + "\xe2\x80\xa6" + clean.substr(characters[characters.size() - tail]);
 }
 } // namespace engine

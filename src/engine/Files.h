@@ -31,4 +31,8 @@ nlohmann::json readJson(const std::filesystem::path& file, std::uintmax_t mostBy
 /// The text with each byte that is not valid UTF-8, and each control character, replaced by U+FFFD, so that what a
 /// damaged file holds can be quoted in one readable line.
 std::string printable(std::string_view text);
+
+/// As printable(), with the middle of a text longer than `mostCharacters` left out, so that a word or a path of any
+/// length can be quoted in one line.
+std::string printable(std::string_view text, std::size_t mostCharacters);
 } // namespace engine
