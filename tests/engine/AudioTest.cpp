@@ -280,7 +280,7 @@ TEST_F(AudioTest, AnEffectIsHeldToALengthWellAboveTheGamesLongestButMusicIsNot)
 
     write("shorter.mp3", silence(29s));
     copyGameAsset("Frying_Food.mp3"); // the game's longest effect
-    write("slow tune.mp3", read("slow.mp3"));
+    write("slow tune.mp3", silence(1h, true));
     write("tune.mp3", minutes);
     expectNoComplaint([&] {
         audio().playEffect("shorter.mp3");
@@ -291,9 +291,9 @@ TEST_F(AudioTest, AnEffectIsHeldToALengthWellAboveTheGamesLongestButMusicIsNot)
     EXPECT_EQ(audio().playingMusic(), "tune.mp3");
 
     // Music is held whole as it plays.
-    const std::string hours = silence(20min);
+    const std::string hours = silence(75min);
     write("hours.mp3", hours);
-    expectOneComplaint("hours.mp3: " + std::to_string(hours.size()) + " bytes, more than the 16777216",
+    expectOneComplaint("hours.mp3: " + std::to_string(hours.size()) + " bytes, more than the 67108864",
                        [&] { audio().playMusic("hours.mp3"); });
 }
 

@@ -33,12 +33,12 @@ constexpr int channelCount = 32; // quick taps overlap far more than the mixer's
 
 /// An effect is decoded whole before it first plays, and kept, at 176 kB a second. The game's longest, the frying
 /// pan's, lasts 16 s; one of 30 s takes 5.3 MB, so even every effect replaced with one that long leaves the game
-/// within a few hundred MB. An MP3 of 30 s at the highest bit rate is 1.2 MB.
-constexpr double longestEffect = 30; // seconds
+/// within a few hundred MB. An MP3 of 30 s at the highest bit rate is 1.2 MB, and 2 MiB leaves room for its tags.
+constexpr int longestEffect = 30; // seconds
 constexpr std::uintmax_t effectBytes = 2 * 1024 * kibibyte;
-/// Music is decoded as it plays, from its file held whole. The game's tune is 1.2 MB, and 16 MiB is a quarter of an
-/// hour at 128 kbit/s.
-constexpr std::uintmax_t musicBytes = 16 * 1024 * kibibyte;
+/// Music is decoded as it plays, from its file held whole. The game's tune is 1.2 MB, and an hour at 128 kbit/s is
+/// 58 MB.
+constexpr std::uintmax_t musicBytes = 64 * 1024 * kibibyte;
 
 SDL_RWops* readerOf(const std::string& bytes)
 {
@@ -59,10 +59,17 @@ double secondsOfWave(const std::string& bytes)
     return static_cast<double>(length) / frameBytes / format.freq;
 }
 
+enum class Use
+{
+    effect,
+    music
+};
+
 /// A sound file whole, refused if the decoder would find it damaged. An effect is refused unless it is MP3 or WAV,
 /// whose length can be known before it is decoded, and no longer than `longestEffect`.
-std::string readSound(const std::filesystem::path& file, bool isEffect)
+std::string readSound(const std::filesystem::path& file, Use use)
 {
+    const bool isEffect = use == Use::effect;
     std::string bytes = readFile(file, isEffect ? effectBytes : musicBytes);
     double seconds = 0;
     if (looksLikeMp3(bytes))
@@ -72,8 +79,8 @@ std::string readSound(const std::filesystem::path& file, bool isEffect)
     else if (isEffect)
         seconds = secondsOfWave(bytes);
     if (isEffect && seconds > longestEffect)
-        throw LoadError(std::to_string(std::lround(std::ceil(seconds))) + " seconds long, more than the " +
-                        std::to_string(std::lround(longestEffect)) + " that an effect may last");
+        throw LoadError(std::to_string(static_cast<long>(std::ceil(seconds))) + " seconds long, more than the " +
+                        std::to_string(longestEffect) + " that an effect may last");
     return bytes;
 }
 
@@ -98,7 +105,7 @@ public:
         auto found = effects.find(file);
         if (found == effects.end())
         {
-            const std::string bytes = readSound(file, true);
+            const std::string bytes = readSound(file, Use::effect);
             Effect effect(Mix_LoadWAV_RW(readerOf(bytes), 1), Mix_FreeChunk);
             if (!effect)
                 throw LoadError("not a playable sound");
@@ -112,7 +119,7 @@ public:
     void loopMusic(const std::filesystem::path& file) override
     {
         music.reset();
-        musicFile = readSound(file, false);
+        musicFile = readSound(file, Use::music);
         music.reset(Mix_LoadMUS_RW(readerOf(musicFile), 1));
         if (!music || Mix_PlayMusic(music.get(), -1) != 0)
             throw LoadError("not a playable sound");
