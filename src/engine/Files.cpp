@@ -116,7 +116,7 @@ std::string printable(std::string_view text)
 
 std::string printable(std::string_view text, std::size_t mostCharacters)
 {
-    const std::string clean = printable(text);
+    std::string clean = printable(text);
     std::vector<std::size_t> characters; // where each starts
     for (std::size_t i = 0; i < clean.size(); ++i)
         if ((static_cast<std::uint8_t>(clean[i]) & 0xc0U) != 0x80U)

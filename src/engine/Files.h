@@ -13,6 +13,7 @@ namespace engine
 // Files that anyone could have changed are read warily. Each of these throws LoadError, which says why in a few words.
 
 constexpr std::uintmax_t kibibyte = 1024;
+constexpr std::uintmax_t mebibyte = 1024 * kibibyte;
 
 /// The system's words for why something failed, in the lower case of the game's own reasons: "permission denied". An
 /// errno is worded as `reasonOf({errno, std::generic_category()})`.

@@ -254,7 +254,8 @@ TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)
     write("empty.ttf", "");
     write("text.ttf", "This is a letter, and no font at all.");
     write("cut.ttf", font.substr(0, 500));
-    const std::string padded = font + std::string(4 * 1024 * 1024, '\0'); // still a font, but longer than any
+    const std::string padded =
+        font + std::string(std::size_t{4} * 1024 * 1024, '\0'); // still a font, but longer than any
     write("long.ttf", padded);
     write("locked.ttf", font);
     const std::map<std::string, std::string> reasons{
@@ -264,8 +265,9 @@ TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)
         {"cut.ttf", "not a TrueType font"},
         {"long.ttf", std::to_string(padded.size()) + " bytes, more than the 4194304"},
         {"locked.ttf", "permission denied"}};
-    for (const auto& [name, reason] : reasons)
+    for (const auto& entry : reasons)
     {
+        const std::string& name = entry.first;
         const auto show = [&] {
             Label& label = scene().addChild(std::make_unique<Label>(name, 30));
             label.setPosition(centre);
@@ -273,8 +275,9 @@ TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)
             label.setText("Yummy");
             EXPECT_TRUE(litBox().isEmpty());
         };
-        expectOneComplaint(name + ": " + reason,
-                           [&] { name == "locked.ttf" ? withoutRightToRead(name, show) : show(); });
+        std::string complaint = name + ": ";
+        complaint += entry.second;
+        expectOneComplaint(complaint, [&] { name == "locked.ttf" ? withoutRightToRead(name, show) : show(); });
     }
 }
 

@@ -212,32 +212,40 @@ TEST_F(AudioTest, ABadSoundIsReportedOnceWithWhyAndTheOthersStillPlay)
     const std::string mp3 = read("MainSound.mp3");
     std::string noise(5000, ' ');
     std::ranges::generate(noise, std::mt19937(7));
-    const std::map<std::string, std::pair<std::string, std::string>> faults{
-        {"missing", {"", "no such file"}},
-        {"empty", {"", "not an MP3 sound"}},
-        {"text", {std::string(5000, 'x'), "not an MP3 sound"}},
-        {"noise", {noise, "not an MP3 sound"}},
-        {"cut", {mp3.substr(0, 100), "cut short, at 100 of its"}},
+    struct Fault
+    {
+        std::string name;
+        std::string content;
+        std::string reason;
+    };
+    const std::vector<Fault> faults{
+        {"missing", "", "no such file"},
+        {"empty", "", "not an MP3 sound"},
+        {"text", std::string(5000, 'x'), "not an MP3 sound"},
+        {"noise", noise, "not an MP3 sound"},
+        {"cut", mp3.substr(0, 100), "cut short, at 100 of its"},
         // the decoder alone would play these up to the fault, with remarks of its own that name no file
-        {"half", {mp3.substr(0, mp3.size() / 2), "cut short, at"}},
-        {"noisy", {std::string(mp3).replace(300'000, noise.size(), noise), "damaged at byte 30"}},
-        {"locked", {mp3, "permission denied"}}};
+        {"half", mp3.substr(0, mp3.size() / 2), "cut short, at"},
+        {"noisy", std::string(mp3).replace(300'000, noise.size(), noise), "damaged at byte 30"},
+        {"locked", mp3, "permission denied"}};
     for (const auto play : {&Audio::playEffect, &Audio::playMusic})
     {
         const std::string kind = play == &Audio::playEffect ? " effect.mp3" : " music.mp3";
-        for (const auto& [fault, fileAndReason] : faults)
+        for (const Fault& fault : faults)
         {
-            const auto& [content, reason] = fileAndReason;
-            if (fault != "missing")
-                write(fault + kind, content);
+            const std::string name = fault.name + kind;
+            if (fault.name != "missing")
+                write(name, fault.content);
             const auto playTwice = [&] {
-                (audio().*play)(fault + kind);
-                (audio().*play)(fault + kind);
+                (audio().*play)(name);
+                (audio().*play)(name);
                 EXPECT_EQ(level(), 0);
                 EXPECT_EQ(audio().playingMusic(), std::nullopt);
             };
-            expectOneComplaint(fault + kind + ": " + reason,
-                               [&] { fault == "locked" ? withoutRightToRead(fault + kind, playTwice) : playTwice(); });
+            std::string complaint = name + ": ";
+            complaint += fault.reason;
+            expectOneComplaint(complaint,
+                               [&] { fault.name == "locked" ? withoutRightToRead(name, playTwice) : playTwice(); });
         }
     }
     audio().playMusic("music.wav");
@@ -275,8 +283,13 @@ TEST_F(AudioTest, AnEffectIsHeldToALengthWellAboveTheGamesLongestButMusicIsNot)
     write("long.mp3", silence(35s));
     write("slow.wav", wave(Samples(100, 0), 1)); // the mixer would make 4.4 million samples of these
     write("text.wav", "This is a letter, and no sound at all.");
-    for (const auto& [name, reason] : refused)
-        expectOneComplaint(name + ": " + reason, [&] { audio().playEffect(name); });
+    for (const auto& entry : refused)
+    {
+        const std::string& name = entry.first;
+        std::string complaint = name + ": ";
+        complaint += entry.second;
+        expectOneComplaint(complaint, [&] { audio().playEffect(name); });
+    }
 
     write("shorter.mp3", silence(29s));
     copyGameAsset("Frying_Food.mp3"); // the game's longest effect

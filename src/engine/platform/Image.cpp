@@ -110,7 +110,7 @@ Image Image::ofText(const std::string& text, const std::filesystem::path& font, 
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         throw LoadError(SDL_GetError());
     // The game's font is 94 KiB, and one of 4 MiB has room for many scripts.
-    const std::string bytes = readFile(font, 4 * 1024 * kibibyte);
+    const std::string bytes = readFile(font, 4 * mebibyte);
     const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face(
         TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelHeight),
         TTF_CloseFont);

@@ -35,10 +35,10 @@ constexpr int channelCount = 32; // quick taps overlap far more than the mixer's
 /// pan's, lasts 16 s; one of 30 s takes 5.3 MB, so even every effect replaced with one that long leaves the game
 /// within a few hundred MB. An MP3 of 30 s at the highest bit rate is 1.2 MB, and 2 MiB leaves room for its tags.
 constexpr int longestEffect = 30; // seconds
-constexpr std::uintmax_t effectBytes = 2 * 1024 * kibibyte;
+constexpr std::uintmax_t effectBytes = 2 * mebibyte;
 /// Music is decoded as it plays, from its file held whole. The game's tune is 1.2 MB, and an hour at 128 kbit/s is
 /// 58 MB.
-constexpr std::uintmax_t musicBytes = 64 * 1024 * kibibyte;
+constexpr std::uintmax_t musicBytes = 64 * mebibyte;
 
 SDL_RWops* readerOf(const std::string& bytes)
 {
