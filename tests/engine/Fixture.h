@@ -70,6 +70,7 @@ protected:
 
     /// Expects `action` to write one line to stderr, with `subject` in it. A decoder's own remarks may come before it.
     static void expectOneComplaint(const std::string& subject, const std::function<void()>& action);
+    /// Expects `action` to write nothing to stderr, not even a decoder's remark.
     static void expectNoComplaint(const std::function<void()>& action);
 
     const std::filesystem::path folder;
