@@ -223,10 +223,12 @@ TEST_F(AudioTest, ABadSoundIsReportedOnceWithWhyAndTheOthersStillPlay)
         {"empty", "", "not an MP3 sound"},
         {"text", std::string(5000, 'x'), "not an MP3 sound"},
         {"noise", noise, "not an MP3 sound"},
-        {"cut", mp3.substr(0, 100), "cut short, at 100 of its"},
+        {"cut", mp3.substr(0, 100), "cut short, in the frame at byte 0"},
         // the decoder alone would play these up to the fault, with remarks of its own that name no file
-        {"half", mp3.substr(0, mp3.size() / 2), "cut short, at"},
+        {"half", mp3.substr(0, mp3.size() / 2), "cut short, in the frame at byte"},
+        {"short", mp3.substr(0, mp3.rfind("\xff\xfb")), "cut short, after 2450 of its 2451 frames"}, // where one starts
         {"noisy", std::string(mp3).replace(300'000, noise.size(), noise), "damaged at byte 30"},
+        {"scratched", std::string(mp3).replace(300'340, 100, noise, 0, 100), "damaged at byte 300350"},
         {"locked", mp3, "permission denied"}};
     for (const auto play : {&Audio::playEffect, &Audio::playMusic})
     {
@@ -292,11 +294,15 @@ TEST_F(AudioTest, AnEffectIsHeldToALengthWellAboveTheGamesLongestButMusicIsNot)
     }
 
     write("shorter.mp3", silence(29s));
+    write("tagged.mp3", silence(1s) + "TAG" + std::string(125, ' ')); // notes after the frames are no damage
+    write("tagged twice.mp3", silence(1s) + "APETAGEX" + std::string(24, '\0') + "TAG" + std::string(125, ' '));
     copyGameAsset("Frying_Food.mp3"); // the game's longest effect
     write("slow tune.mp3", silence(1h, true));
     write("tune.mp3", minutes);
     expectNoComplaint([&] {
         audio().playEffect("shorter.mp3");
+        audio().playEffect("tagged.mp3");
+        audio().playEffect("tagged twice.mp3");
         audio().playEffect("Frying_Food.mp3");
         audio().playMusic("slow tune.mp3");
         audio().playMusic("tune.mp3");
