@@ -1,5 +1,7 @@
 #include "desktop/Folders.h"
 
+#include "engine/Files.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -25,7 +27,11 @@ fs::path assetFolder()
     for (const fs::path& folder : {built, installed})
         if (std::error_code error; fs::is_regular_file(folder / windowIcon, error))
             return folder;
-    throw std::runtime_error("Cannot find the pictures and sounds in " + built.string() + " or " + installed.string());
+    // The game may have been put in a folder of any name.
+    constexpr std::size_t longestShown = 200;
+    throw std::runtime_error("Cannot find the pictures and sounds in " +
+                             engine::printable(built.string(), longestShown) + " or " +
+                             engine::printable(installed.string(), longestShown));
 }
 
 fs::path settingsFile()

@@ -1,5 +1,6 @@
 #include "desktop/Options.h"
 
+#include "engine/Files.h"
 #include "engine/WindowSize.h"
 
 #include <string>
@@ -24,7 +25,11 @@ Options parseOptions(std::span<char* const> words)
             options.size = *size;
         }
         else
-            throw UsageError("unknown option '" + option + "'");
+        {
+            // A word of any length and bytes, cut to what could be an option.
+            constexpr std::size_t longestShown = 60;
+            throw UsageError("unknown option '" + engine::printable(option, longestShown) + "'");
+        }
     }
     return options;
 }

@@ -7,13 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
-#include <system_error>
+#include <vector>
 
 namespace engine
 {
-namespace
-{
-/// The system's words, in the lower case of the game's own reasons.
 std::string reasonOf(const std::error_code& error)
 {
     std::string reason = error.message();
@@ -21,7 +18,6 @@ std::string reasonOf(const std::error_code& error)
         reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
     return reason;
 }
-} // namespace
 
 void requirePlainFile(const std::filesystem::path& file)
 {
@@ -116,5 +112,19 @@ std::string printable(std::string_view text)
         start += valid ? length : 1;
     }
     return result;
+}
+
+std::string printable(std::string_view text, std::size_t mostCharacters)
+{
+    std::string clean = printable(text);
+    std::vector<std::size_t> characters; // where each starts
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        if ((static_cast<std::uint8_t>(clean[i]) & 0xc0U) != 0x80U)
+            characters.push_back(i);
+    if (characters.size() <= mostCharacters || mostCharacters == 0)
+        return clean;
+    const std::size_t head = (mostCharacters - 1) / 2;
+    const std::size_t tail = mostCharacters - 1 - head;
+    return clean.substr(0, characters[head]) + "\xe2\x80\xa6" + clean.substr(characters[characters.size() - tail]);
 }
 } // namespace engine

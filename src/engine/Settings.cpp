@@ -29,15 +29,6 @@ std::error_code lastError()
     return {errno, std::generic_category()};
 }
 
-/// The system's words, in the lower case of the game's own reasons.
-std::string reasonOf(const std::error_code& error)
-{
-    std::string reason = error.message();
-    if (!reason.empty())
-        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    return reason;
-}
-
 /// A file open for as long as it is in scope.
 class Descriptor
 {

@@ -58,14 +58,22 @@ class Starting(Sandbox):
         stray = shutil.copy(PROGRAM, self.home)
         (self.home / "bare" / "assets").mkdir(parents=True)
         bare = shutil.copy(PROGRAM, self.home / "bare")
+        # A folder's name, like a word typed, may hold escape sequences and bytes that are no text.
+        odd = self.home / os.fsdecode(b"\x1b[2J\xff" + b"x" * 250)
+        odd.mkdir()
+        hidden = shutil.copy(PROGRAM, odd)
+        shown = f"{self.home}/\ufffd[2J\ufffd{'x' * 250}/assets"
         for command, status, message in [
             ([PROGRAM, "--fast"], 2, "unknown option '--fast'"),
+            ([PROGRAM, "--\x1b[31mred"], 2, "unknown option '--\ufffd[31mred'\n"),
+            ([PROGRAM, "--" + "x" * 100_000], 2, "unknown option '--" + "x" * 27 + "\u2026" + "x" * 30 + "'\n"),
             ([PROGRAM, "--size"], 2, "--size needs"),
             ([PROGRAM, "--size", "0x640"], 2, "--size needs"),
             ([PROGRAM, "--size", "800x600x2"], 2, "--size needs"),
             ([PROGRAM], 1, "Cannot open a display"),
             ([stray], 1, f"Cannot find the pictures and sounds in {self.home / 'assets'}"),
             ([bare], 1, f"Cannot find the pictures and sounds in {self.home / 'bare' / 'assets'}"),
+            ([hidden], 1, f"Cannot find the pictures and sounds in {shown[:99]}\u2026{shown[-100:]} or "),
         ]:
             with self.subTest(command):
                 done = self.run_program(*command, check=False, text=True)

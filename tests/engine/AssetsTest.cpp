@@ -319,6 +319,12 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
             EXPECT_FALSE(Assets(folder).attempt(name, [](const auto& file) { Image::loadPng(file); }));
         });
     }
+    writePicture("locked.png", {20, 20}, {red});
+    expectOneComplaint("locked.png: permission denied", [&] {
+        withoutRightToRead("locked.png", [&] {
+            EXPECT_FALSE(Assets(folder).attempt("locked.png", [](const auto& file) { Image::loadPng(file); }));
+        });
+    });
     addSprite({red});
     EXPECT_EQ(pixel(centre), red);
 }
@@ -452,17 +458,35 @@ TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAn
 TEST_F(AssetsTest, ABadFontIsReportedOnceAndDrawsNothing)
 {
     copyGameAsset("ARLRDBD_0.TTF");
+    const std::string font = read("ARLRDBD_0.TTF");
     write("empty.ttf", "");
     write("text.ttf", "This is a letter, and no font at all.");
-    write("cut.ttf", read("ARLRDBD_0.TTF").substr(0, 500));
-    for (const char* name : {"missing.ttf", "empty.ttf", "text.ttf", "cut.ttf"})
-        expectOneComplaint(name, [&] {
+    write("cut.ttf", font.substr(0, 500));
+    const std::string padded =
+        font + std::string(std::size_t{4} * 1024 * 1024, '\0'); // still a font, but longer than any
+    write("long.ttf", padded);
+    write("locked.ttf", font);
+    const std::map<std::string, std::string> reasons{
+        {"missing.ttf", "no such file"},
+        {"empty.ttf", "not a TrueType font"},
+        {"text.ttf", "not a TrueType font"},
+        {"cut.ttf", "not a TrueType font"},
+        {"long.ttf", std::to_string(padded.size()) + " bytes, more than the 4194304"},
+        {"locked.ttf", "permission denied"}};
+    for (const auto& entry : reasons)
+    {
+        const std::string& name = entry.first;
+        const auto show = [&] {
             Label& label = scene().addChild(std::make_unique<Label>(name, 30));
             label.setPosition(centre);
             label.setText("Yum");
             label.setText("Yummy");
             EXPECT_TRUE(litBox().isEmpty());
-        });
+        };
+        std::string complaint = name + ": ";
+        complaint += entry.second;
+        expectOneComplaint(complaint, [&] { name == "locked.ttf" ? withoutRightToRead(name, show) : show(); });
+    }
 }
 
 TEST_F(AssetsTest, APictureThatIsALinkToItselfSaysSo)

@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -21,7 +25,7 @@ constexpr std::size_t rate = 44100;
 /// One channel of sound.
 using Samples = std::vector<int>;
 
-std::string wave(const Samples& samples)
+std::string wave(const Samples& samples, std::size_t sampleRate = rate)
 {
     const auto bytes = [](std::size_t value, int count) {
         std::string littleEndian;
@@ -33,7 +37,7 @@ std::string wave(const Samples& samples)
     for (const int sample : samples)
         data += bytes(static_cast<std::size_t>(sample), 2) + bytes(static_cast<std::size_t>(sample), 2);
     const std::string stereo16Bit =
-        bytes(1, 2) + bytes(2, 2) + bytes(rate, 4) + bytes(rate * 4, 4) + bytes(4, 2) + bytes(16, 2);
+        bytes(1, 2) + bytes(2, 2) + bytes(sampleRate, 4) + bytes(sampleRate * 4, 4) + bytes(4, 2) + bytes(16, 2);
     return "RIFF" + bytes(data.size() + 36, 4) + "WAVEfmt " + bytes(16, 4) + stereo16Bit + "data" +
            bytes(data.size(), 4) + data;
 }
@@ -49,6 +53,19 @@ std::size_t lengthOfMp3(const std::string& file)
     };
     const std::size_t delayAndPadding = number(141, 3);
     return number(8, 4) * 1152 - (delayAndPadding >> 12U) - (delayAndPadding & 0xfffU);
+}
+
+/// An MP3 of silent frames, which the decoder takes as whole: of MPEG 1 layer III at 128 kbit/s, or, `slow`, of
+/// MPEG 2.5 at 8 kbit/s, an hour of which is 3.6 MB.
+std::string silence(std::chrono::seconds length, bool slow = false)
+{
+    const std::string frame = slow ? std::string("\xff\xe3\x18\xc0", 4) + std::string(68, '\0')
+                                   : std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
+    const double frameSeconds = slow ? 576.0 / 8000 : 1152.0 / 44100;
+    std::string frames;
+    for (auto count = static_cast<std::size_t>(static_cast<double>(length.count()) / frameSeconds); count > 0; --count)
+        frames += frame;
+    return frames;
 }
 
 /// The real mixer, writing into a pipe. It gets ahead only as far as the pipe holds, so time passes for it just when
@@ -189,31 +206,126 @@ TEST_F(AudioTest, TheGamesMusicLoopsWithNoGap)
         ASSERT_NEAR(heard[i + length], heard[i], 2) << i - start << " samples into the second round";
 }
 
-TEST_F(AudioTest, ABadSoundIsReportedOnceAndTheOthersStillPlay)
+TEST_F(AudioTest, ABadSoundIsReportedOnceWithWhyAndTheOthersStillPlay)
 {
     copyGameAsset("MainSound.mp3");
     const std::string mp3 = read("MainSound.mp3");
+    std::string noise(5000, ' ');
+    std::ranges::generate(noise, std::mt19937(7));
+    struct Fault
+    {
+        std::string name;
+        std::string content;
+        std::string reason;
+    };
+    const std::vector<Fault> faults{
+        {"missing", "", "no such file"},
+        {"empty", "", "not an MP3 sound"},
+        {"text", std::string(5000, 'x'), "not an MP3 sound"},
+        {"noise", noise, "not an MP3 sound"},
+        {"cut", mp3.substr(0, 100), "cut short, in the frame at byte 0"},
+        // the decoder alone would play these up to the fault, with remarks of its own that name no file
+        {"half", mp3.substr(0, mp3.size() / 2), "cut short, in the frame at byte"},
+        {"short", mp3.substr(0, mp3.rfind("\xff\xfb")), "cut short, after 2450 of its 2451 frames"}, // where one starts
+        {"noisy", std::string(mp3).replace(300'000, noise.size(), noise), "damaged at byte 30"},
+        {"scratched", std::string(mp3).replace(300'340, 100, noise, 0, 100), "damaged at byte 300350"},
+        {"locked", mp3, "permission denied"}};
     for (const auto play : {&Audio::playEffect, &Audio::playMusic})
     {
         const std::string kind = play == &Audio::playEffect ? " effect.mp3" : " music.mp3";
-        write("empty" + kind, "");
-        write("text" + kind, std::string(5000, 'x'));
-        std::string noise(5000, ' ');
-        std::ranges::generate(noise, std::mt19937(7));
-        write("noise" + kind, noise);
-        write("cut" + kind, mp3.substr(0, 100));
-        write("half" + kind, mp3.substr(0, mp3.size() / 2)); // the decoder alone would play it, naming no file
-        for (const std::string fault : {"missing", "empty", "text", "noise", "cut", "half"})
-            expectOneComplaint(fault + kind, [&] {
-                (audio().*play)(fault + kind);
-                (audio().*play)(fault + kind);
+        for (const Fault& fault : faults)
+        {
+            const std::string name = fault.name + kind;
+            if (fault.name != "missing")
+                write(name, fault.content);
+            const auto playTwice = [&] {
+                (audio().*play)(name);
+                (audio().*play)(name);
                 EXPECT_EQ(level(), 0);
                 EXPECT_EQ(audio().playingMusic(), std::nullopt);
-            });
+            };
+            std::string complaint = name + ": ";
+            complaint += fault.reason;
+            expectOneComplaint(complaint,
+                               [&] { fault.name == "locked" ? withoutRightToRead(name, playTwice) : playTwice(); });
+        }
     }
     audio().playMusic("music.wav");
     audio().playEffect("effect.wav");
     EXPECT_EQ(level(), 5000 + effectLevel);
+}
+
+TEST_F(AudioTest, TheDecoderKeepsQuietAboutFramesThatItCannotDecode)
+{
+    constexpr std::size_t frameBytes = 417;
+    std::string garbled = silence(4s);
+    std::mt19937 random(7);
+    for (auto frame = garbled.begin(); frame != garbled.end(); frame += frameBytes)
+        std::generate(frame + 4, frame + frameBytes, random); // all but the header
+    write("garbled.mp3", garbled);
+    expectNoComplaint([&] {
+        audio().playEffect("garbled.mp3");
+        audio().playMusic("garbled.mp3");
+        static_cast<void>(listen(4 * rate));
+    });
+}
+
+TEST_F(AudioTest, AnEffectIsHeldToALengthWellAboveTheGamesLongestButMusicIsNot)
+{
+    // An effect is decoded whole as it first plays: an hour of silence took the game to 1.4 GB.
+    const std::string minutes = silence(3min);
+    const std::map<std::string, std::string> refused{
+        {"minutes.mp3", std::to_string(minutes.size()) + " bytes, more than the 2097152 that it may have"},
+        {"slow.mp3", "600 seconds long, more than the 30 that an effect may last"},
+        {"long.mp3", "35 seconds long, more than the 30"},
+        {"slow.wav", "100 seconds long, more than the 30"},
+        {"text.wav", "neither an MP3 nor a WAV sound"}};
+    write("minutes.mp3", minutes);
+    write("slow.mp3", silence(10min, true));
+    write("long.mp3", silence(35s));
+    write("slow.wav", wave(Samples(100, 0), 1)); // the mixer would make 4.4 million samples of these
+    write("text.wav", "This is a letter, and no sound at all.");
+    for (const auto& entry : refused)
+    {
+        const std::string& name = entry.first;
+        std::string complaint = name + ": ";
+        complaint += entry.second;
+        expectOneComplaint(complaint, [&] { audio().playEffect(name); });
+    }
+
+    write("shorter.mp3", silence(29s));
+    write("tagged.mp3", silence(1s) + "TAG" + std::string(125, ' ')); // notes after the frames are no damage
+    write("tagged twice.mp3", silence(1s) + "APETAGEX" + std::string(24, '\0') + "TAG" + std::string(125, ' '));
+    copyGameAsset("Frying_Food.mp3"); // the game's longest effect
+    write("slow tune.mp3", silence(1h, true));
+    write("tune.mp3", minutes);
+    expectNoComplaint([&] {
+        audio().playEffect("shorter.mp3");
+        audio().playEffect("tagged.mp3");
+        audio().playEffect("tagged twice.mp3");
+        audio().playEffect("Frying_Food.mp3");
+        audio().playMusic("slow tune.mp3");
+        audio().playMusic("tune.mp3");
+    });
+    EXPECT_EQ(audio().playingMusic(), "tune.mp3");
+
+    // Music is held whole as it plays.
+    const std::string hours = silence(75min);
+    write("hours.mp3", hours);
+    expectOneComplaint("hours.mp3: " + std::to_string(hours.size()) + " bytes, more than the 67108864",
+                       [&] { audio().playMusic("hours.mp3"); });
+}
+
+TEST_F(AudioTest, EverySoundOfTheGamePlaysWithNoComplaint)
+{
+    const std::set<std::string> music{"MainSound.mp3", "OvenSound.mp3"};
+    for (const auto& entry : std::filesystem::directory_iterator(JOLLY_ASSETS))
+        if (const std::string name = entry.path().filename(); entry.path().extension() == ".mp3")
+        {
+            copyGameAsset(name);
+            expectNoComplaint([&] { music.contains(name) ? audio().playMusic(name) : audio().playEffect(name); });
+        }
+    EXPECT_THAT(runtime().assets.failed(), testing::IsEmpty());
 }
 
 using SilentAudioTest = Fixture;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/epsilon.hpp>
 #include <iconv.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,6 +121,26 @@ void Fixture::copyGameAsset(const std::string& name) const
     std::filesystem::copy_file(std::filesystem::path(JOLLY_ASSETS) / name, folder / name);
 }
 
+void Fixture::withoutRightToRead(const std::string& name, const std::function<void()>& action) const
+{
+    namespace fs = std::filesystem;
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add); // so that nobody finds the file at all
+    fs::permissions(folder / name, fs::perms::none);
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root)
+    {
+        setfsgid(nobody);
+        setfsuid(nobody);
+    }
+    action();
+    if (root)
+    {
+        setfsuid(0);
+        setfsgid(0);
+    }
+}
+
 Sprite& Fixture::addSprite(const std::vector<Colour>& stripes, glm::ivec2 size, Vec2 at)
 {
     const std::string name = "sprite (" + std::to_string(++picturesMade) + ").png";
@@ -163,5 +184,11 @@ void Fixture::expectOneComplaint(const std::string& subject, const std::function
         << "expected one line about " << subject << ", but stderr has:\n"
         << said;
     EXPECT_TRUE(isUtf8(said)) << "a line of the log is not text: " << testing::PrintToString(said);
+}
+
+void Fixture::expectNoComplaint(const std::function<void()>& action)
+{
+    support::camera();
+    EXPECT_EQ(stderrOf(action), "");
 }
 } // namespace engine

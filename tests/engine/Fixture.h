@@ -51,6 +51,9 @@ protected:
     /// A picture of upright stripes of equal width, from left to right. Its size is in points.
     void writePicture(const std::string& name, glm::ivec2 size, const std::vector<Colour>& stripes) const;
     void copyGameAsset(const std::string& name) const;
+    /// Runs `action` with no right to read the named file. Root may read any file, so a test run as root reads with
+    /// the rights of nobody meanwhile, on this thread alone.
+    void withoutRightToRead(const std::string& name, const std::function<void()>& action) const;
 
     static Layer& scene() { return *runtime().stage.scene(); }
     /// Adds a sprite with a new picture to the scene.
@@ -67,6 +70,8 @@ protected:
 
     /// Expects `action` to write one line to stderr, with `subject` in it. A decoder's own remarks may come before it.
     static void expectOneComplaint(const std::string& subject, const std::function<void()>& action);
+    /// Expects `action` to write nothing to stderr, not even a decoder's remark.
+    static void expectNoComplaint(const std::function<void()>& action);
 
     const std::filesystem::path folder;
     std::optional<Runtime> running;

@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include "engine/Files.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <png.h>
@@ -41,7 +43,7 @@ public:
     explicit PngFile(const std::filesystem::path& path) : file(std::fopen(path.c_str(), "rb"), std::fclose)
     {
         if (!file)
-            throw LoadError(std::generic_category().message(errno));
+            throw LoadError(reasonOf({errno, std::generic_category()}));
         std::array<png_byte, 8> signature{};
         if (std::fread(signature.data(), 1, signature.size(), file.get()) != signature.size() ||
             png_sig_cmp(signature.data(), 0, signature.size()) != 0)
@@ -282,8 +284,11 @@ Image Image::ofText(const std::string& text, const std::filesystem::path& font, 
 {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         throw LoadError(SDL_GetError());
-    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face(TTF_OpenFont(font.c_str(), pixelHeight),
-                                                                   TTF_CloseFont);
+    // The game's font is 94 KiB, and one of 4 MiB has room for many scripts.
+    const std::string bytes = readFile(font, 4 * mebibyte);
+    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelHeight),
+        TTF_CloseFont);
     if (!face)
         throw LoadError("not a TrueType font");
     TTF_SetFontWrappedAlign(face.get(), TTF_WRAPPED_ALIGN_CENTER);

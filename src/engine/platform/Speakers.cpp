@@ -1,15 +1,28 @@
 #include "engine/AudioDevice.h"
+#include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Mp3.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <mpg123.h>
 
-#include <array>
-#include <cstdint>
-#include <fstream>
+#include <cmath>
 #include <map>
-#include <string_view>
+#include <string>
+
+// The mixer's MP3 decoder writes a remark of its own to stderr on each damaged frame, naming no file, and the mixer
+// gives no way to quiet it. The mixer makes each decoder with this function, which the game's program defines before
+// the decoder's library does: it makes the same decoder, told to keep quiet. A file whose frames break off is refused
+// before it plays, in a line that names it, and a frame damaged within plays as whatever the decoder makes of it.
+extern "C" mpg123_handle* mpg123_new(const char* decoder, int* error)
+{
+    const std::unique_ptr<mpg123_pars, decltype(&mpg123_delete_pars)> quiet(mpg123_new_pars(error), mpg123_delete_pars);
+    if (!quiet || mpg123_par(quiet.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0) != MPG123_OK)
+        return nullptr;
+    return mpg123_parnew(quiet.get(), decoder, error);
+}
 
 namespace engine
 {
@@ -18,36 +31,57 @@ namespace
 constexpr int everyChannel = -1;
 constexpr int channelCount = 32; // quick taps overlap far more than the mixer's default of 8 allows
 
-/// Refuses, before the decoder sees it, an MP3 that it would only complain of with a remark of its own, which names no
-/// file: one that starts as no MP3 does, or one that is cut short. The encoder notes an MP3's length in bytes in its
-/// first frame, and the decoder would play a cut file up to where it stops.
-void refuseDamagedMp3(const std::filesystem::path& file)
+/// An effect is decoded whole before it first plays, and kept, at 176 kB a second. The game's longest, the frying
+/// pan's, lasts 16 s; one of 30 s takes 5.3 MB, so even every effect replaced with one that long leaves the game
+/// within a few hundred MB. An MP3 of 30 s at the highest bit rate is 1.2 MB, and 2 MiB leaves room for its tags.
+constexpr int longestEffect = 30; // seconds
+constexpr std::uintmax_t effectBytes = 2 * mebibyte;
+/// Music is decoded as it plays, from its file held whole. The game's tune is 1.2 MB, and an hour at 128 kbit/s is
+/// 58 MB.
+constexpr std::uintmax_t musicBytes = 64 * mebibyte;
+
+SDL_RWops* readerOf(const std::string& bytes)
 {
-    std::array<char, 64> head{};
-    std::ifstream(file, std::ios::binary).read(head.data(), head.size());
-    const std::string_view frame(head.data(), head.size());
-    const auto bigEndianAt = [&](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (const char byte : frame.substr(offset, 4))
-            value = value << 8U | static_cast<std::uint8_t>(byte);
-        return value;
-    };
-    const bool startsWithFrame = frame.starts_with('\xff') && (static_cast<std::uint8_t>(frame[1]) & 0xe0U) == 0xe0U;
-    if (file.extension() == ".mp3" && !startsWithFrame && !frame.starts_with("ID3"))
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// How long a WAV sound lasts, found by reading it as the mixer does: whole, at its own rate, which takes no more than
+/// a few times its file.
+double secondsOfWave(const std::string& bytes)
+{
+    SDL_AudioSpec format{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(readerOf(bytes), 1, &format, &samples, &length) == nullptr)
+        throw LoadError("neither an MP3 nor a WAV sound");
+    SDL_FreeWAV(samples);
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    return static_cast<double>(length) / frameBytes / format.freq;
+}
+
+enum class Use
+{
+    effect,
+    music
+};
+
+/// A sound file whole, refused if the decoder would find it damaged. An effect is refused unless it is MP3 or WAV,
+/// whose length can be known before it is decoded, and no longer than `longestEffect`.
+std::string readSound(const std::filesystem::path& file, Use use)
+{
+    const bool isEffect = use == Use::effect;
+    std::string bytes = readFile(file, isEffect ? effectBytes : musicBytes);
+    double seconds = 0;
+    if (looksLikeMp3(bytes))
+        seconds = secondsOfMp3(bytes);
+    else if (file.extension() == ".mp3")
         throw LoadError("not an MP3 sound");
-    std::size_t tag = frame.find("Xing");
-    if (tag == std::string_view::npos)
-        tag = frame.find("Info");
-    if (!startsWithFrame || tag == std::string_view::npos || tag + 16 > frame.size())
-        return;
-    const std::uint32_t flags = bigEndianAt(tag + 4);
-    constexpr std::uint32_t hasFrames = 1;
-    constexpr std::uint32_t hasBytes = 2;
-    if ((flags & hasBytes) == 0)
-        return;
-    const std::uintmax_t length = bigEndianAt(tag + ((flags & hasFrames) != 0 ? 12 : 8));
-    if (const std::uintmax_t size = std::filesystem::file_size(file); size < length)
-        throw LoadError("cut short, at " + std::to_string(size) + " of its " + std::to_string(length) + " bytes");
+    else if (isEffect)
+        seconds = secondsOfWave(bytes);
+    if (isEffect && seconds > longestEffect)
+        throw LoadError(std::to_string(static_cast<long>(std::ceil(seconds))) + " seconds long, more than the " +
+                        std::to_string(longestEffect) + " that an effect may last");
+    return bytes;
 }
 
 class Speakers final : public AudioDevice
@@ -71,8 +105,8 @@ public:
         auto found = effects.find(file);
         if (found == effects.end())
         {
-            refuseDamagedMp3(file);
-            Effect effect(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+            const std::string bytes = readSound(file, Use::effect);
+            Effect effect(Mix_LoadWAV_RW(readerOf(bytes), 1), Mix_FreeChunk);
             if (!effect)
                 throw LoadError("not a playable sound");
             found = effects.emplace(file, std::move(effect)).first;
@@ -84,8 +118,9 @@ public:
 
     void loopMusic(const std::filesystem::path& file) override
     {
-        refuseDamagedMp3(file);
-        music.reset(Mix_LoadMUS(file.c_str()));
+        music.reset();
+        musicFile = readSound(file, Use::music);
+        music.reset(Mix_LoadMUS_RW(readerOf(musicFile), 1));
         if (!music || Mix_PlayMusic(music.get(), -1) != 0)
             throw LoadError("not a playable sound");
     }
@@ -105,6 +140,7 @@ private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     std::map<std::filesystem::path, Effect> effects;
+    std::string musicFile; ///< what `music` is decoded from as it plays
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 };
 } // namespace
