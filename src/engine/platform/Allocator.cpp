@@ -1,7 +1,7 @@
 #include "engine/Allocator.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
+#if __has_include(<malloc.h>)
+#include <malloc.h> // which is also what says whether the C library is glibc
 #endif
 
 namespace engine
