@@ -24,6 +24,7 @@ std::optional<glm::ivec2> decodeRed(Image& into)
 std::vector<Decoders::Job> jobsOf(const std::vector<Texture>& pictures)
 {
     std::vector<Decoders::Job> jobs;
+    jobs.reserve(pictures.size());
     for (const Texture& picture : pictures)
         jobs.push_back({.picture = &picture, .mostBytes = sizeof(Colour), .mipmapped = false});
     return jobs;
@@ -78,8 +79,8 @@ TEST(Decoders, AFaultInUsingAPictureIsThrownOnlyOnceTheWorkersHaveLeftTheJobs)
     std::atomic<int> begun = 0;
     std::atomic<bool> returned = false;
     std::atomic<int> late = 0; ///< pictures begun or ended after prepareAll() returned
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        pictures[i].decode = [&, first = i == 0](Image& into, std::size_t /*mostBytes*/) {
+    for (Texture& picture : pictures)
+        picture.decode = [&, first = &picture == pictures.data()](Image& into, std::size_t /*mostBytes*/) {
             late += returned ? 1 : 0;
             ++begun;
             if (first) // the first is used, and fails, once every worker is busy
@@ -93,9 +94,9 @@ TEST(Decoders, AFaultInUsingAPictureIsThrownOnlyOnceTheWorkersHaveLeftTheJobs)
         };
     Decoders decoders(4);
     {
-        const auto jobs = std::make_unique<std::vector<Decoders::Job>>(jobsOf(pictures)); // gone as showAll()'s go
-        EXPECT_THROW(decoders.prepareAll(*jobs, [](std::size_t /*job*/, const Prepared& /*ready*/,
-                                                   auto /*tooLarge*/) { throw std::bad_alloc(); }),
+        const std::vector<Decoders::Job> jobs = jobsOf(pictures); // which goes with this block, as the store's do
+        EXPECT_THROW(decoders.prepareAll(jobs, [](std::size_t /*job*/, const Prepared& /*ready*/,
+                                                  auto /*tooLarge*/) { throw std::bad_alloc(); }),
                      std::bad_alloc);
         returned = true;
     }
