@@ -9,9 +9,9 @@ namespace engine
 void keepPicturesOffTheHeap()
 {
 #ifdef __GLIBC__
-    // The holes that freed pictures leave in the heap are never handed back, so that the game would grow with each
-    // dish played; from 128 KB up (a picture of 182x182 pixels) each block has pages of its own, while the smaller
-    // ones that each frame takes and gives back stay on the heap.
+    // Freed pictures would leave holes in the heap that are never handed back, and the game would grow with each dish
+    // played. So each block from 128 KB up (a picture of 182x182 pixels) has pages of its own, which go back as it
+    // goes, and the heap keeps up to 2 MB free at its top for the smaller blocks that each frame takes and gives back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
 #endif
