@@ -59,8 +59,8 @@ struct Texture
     Vec2 size{};
 
     /// A picture is decoded, perhaps on another thread beside other pictures, into the memory that `into` has. One
-    /// that would take more than `mostBytes` is left for a frame with more room, and gives the size that it has. One
-    /// that cannot be read has no pixels...
+    /// that would take more than `mostBytes` is left undecoded, and gives its size in pixels so as to wait for more
+    /// room. One that cannot be read has no pixels...
     std::function<std::optional<glm::ivec2>(Image& into, std::size_t mostBytes)> decode;
     /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
     DrawList strokes;

@@ -89,9 +89,9 @@ void Decoders::prepareAll(std::span<const Job> all, const Use& use)
         {
             if (!worker->done)
                 continue;
-            if (!firstFault && worker->fault)
+            if (!firstFault)
                 firstFault = worker->fault;
-            else if (!firstFault)
+            if (!firstFault)
             {
                 lock.unlock(); // the worker leaves its memory alone until it is told that it is done with
                 try
@@ -108,8 +108,9 @@ void Decoders::prepareAll(std::span<const Job> all, const Use& use)
             worker->done.reset();
             ++finished;
         }
+        // After a fault no job is begun, but those begun are waited for, since their pictures are the caller's.
         if (firstFault)
-            jobs = jobs.first(next); // those that a worker has taken still read `all`
+            jobs = jobs.first(next);
         wake.notify_all();
     }
     jobs = {};
