@@ -2,6 +2,7 @@
 #include "desktop/Folders.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
+#include "engine/Allocator.h"
 
 #include <iostream>
 
@@ -32,6 +33,7 @@ void play(const desktop::Options& options)
 
 int main(int argc, char** argv)
 {
+    engine::keepPicturesOffTheHeap();
     try
     {
         const desktop::Options options = desktop::parseOptions({argv + 1, argv + argc});

@@ -13,6 +13,21 @@ bool isFileName(std::string_view name)
     const std::filesystem::path path(name);
     return path == path.filename() && name != "." && name != ".." && !name.empty();
 }
+
+/// The size of the picture in a file, if it would take more than so many bytes and its header can be read.
+std::optional<glm::ivec2> sizeIfLargerThan(const std::filesystem::path& file, std::size_t mostBytes)
+{
+    try
+    {
+        const glm::ivec2 pixels = Image::sizeOfPng(file);
+        if (static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * sizeof(Colour) > mostBytes)
+            return pixels;
+    }
+    catch (const LoadError&)
+    {
+    }
+    return std::nullopt;
+}
 } // namespace
 
 bool Assets::attempt(std::string_view name, const std::function<void(const std::filesystem::path&)>& load)
@@ -46,8 +61,24 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name)
     texture->name = name;
     attempt(name, [&](const auto& file) { texture->size = Vec2(Image::sizeOfPng(file)) / float{pixelsPerPoint}; });
     texture->decode = [this, fileName = texture->name](Image& into, std::size_t mostBytes) {
-        if (!attempt(fileName, [&](const auto& file) { into.readPng(file, mostBytes); }))
+        std::optional<glm::ivec2> tooLarge;
+        const bool read = attempt(fileName, [&](const auto& file) {
+            try
+            {
+                into.readPng(file, mostBytes);
+            }
+            catch (const LoadError&)
+            {
+                // A file that has grown since it was named, past the room that it is given, is refused by its
+                // header. That is no failure: it waits for more room.
+                tooLarge = sizeIfLargerThan(file, mostBytes);
+                if (!tooLarge)
+                    throw;
+            }
+        });
+        if (!read)
             into = {};
+        return tooLarge;
     };
     pictures.emplace(name, texture);
     return texture;

@@ -14,7 +14,10 @@ void Label::setText(std::string text)
 
     texture = std::make_shared<Texture>();
     texture->size = Vec2(image.size) / float{pixelsPerPoint};
-    texture->decode = [image = std::move(image)](Image& into, std::size_t /*mostBytes*/) { into = image; };
+    texture->decode = [image = std::move(image)](Image& into, std::size_t /*mostBytes*/) {
+        into = image;
+        return std::nullopt;
+    };
     setSize(texture->size);
 }
 

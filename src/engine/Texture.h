@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ struct Texture
     Vec2 size{};
 
     /// A picture is decoded, perhaps on another thread beside other pictures, into the memory that `into` has. One
-    /// that would take more than `mostBytes` is refused, and then, like one that cannot be read, it has no pixels...
-    std::function<void(Image& into, std::size_t mostBytes)> decode;
+    /// that would take more than `mostBytes` is left undecoded, and gives its size in pixels so as to wait for more
+    /// room. One that cannot be read has no pixels...
+    std::function<std::optional<glm::ivec2>(Image& into, std::size_t mostBytes)> decode;
     /// ...and a canvas is painted, from what was drawn into it since it was last cleared.
     DrawList strokes;
 

@@ -14,6 +14,7 @@ std::shared_ptr<engine::Texture> pictureOf(engine::Colour colour)
     picture->size = {5, 5};
     picture->decode = [colour](engine::Image& into, std::size_t /*mostBytes*/) {
         into = {.size = {10, 10}, .pixels{std::size_t{100}, colour}};
+        return std::nullopt;
     };
     return picture;
 }
@@ -121,6 +122,7 @@ TEST(Window, IsDrawnWholeAgainOnceItWasCoveredHiddenOrResized)
     picture->size = {50, 50};
     picture->decode = [](engine::Image& into, std::size_t /*mostBytes*/) {
         into = {.size = {100, 100}, .pixels{std::size_t{100} * 100, {0, 0, 255, 255}}};
+        return std::nullopt;
     };
     const engine::DrawList frame{{.texture = picture, .shape = engine::onto({{0, 0}, {50, 50}})}};
     constexpr engine::Vec2 game{50, 50};

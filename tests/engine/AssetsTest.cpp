@@ -208,9 +208,10 @@ TEST_F(AssetsTest, PicturesNewToAFrameAreDecodedSideBySideButNoneThatIsHidden)
         Texture& picture = *runtime().assets.picture(sprite->picture());
         picture.decode = [&, name = picture.name, decode = picture.decode](Image& into, std::size_t mostBytes) {
             std::this_thread::sleep_for(20ms); // long enough for every thread to take one
-            decode(into, mostBytes);
+            const std::optional<glm::ivec2> tooLarge = decode(into, mostBytes);
             const std::scoped_lock lock(guard);
             decoders.emplace(name, std::this_thread::get_id());
+            return tooLarge;
         };
     }
     EXPECT_EQ(pixel({75, 50}), green); // found once the gap in front of it was known
@@ -452,6 +453,56 @@ TEST_F(AssetsTest, PicturesThatWouldTakeMoreThanTheirLimitAtOnceAreRefusedOnceAn
     EXPECT_EQ(pixel({20, 50}), red);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(runtime().assets.failed(), testing::IsEmpty());
+    display.limitPictures();
+}
+
+TEST_F(AssetsTest, APictureGrownPastItsRoomSinceItWasNamedShowsWhenThereIsRoomButADamagedOneIsGivenUp)
+{
+    Display& display = support::camera();
+    display.limitPictures(1'000'000);
+    Sprite& large = addSprite({red}, {200, 200}, {20, 50}); // 400x400 pixels, which take 640 KB
+    large.setScale(0.1f);
+    EXPECT_EQ(pixel({20, 50}), red);
+
+    // Named at 40x40 pixels, they are decoded at 320x320, which would take 410 KB of the 360 left, and cut short.
+    const Sprite& grown = addSprite({green}, {20, 20}, {50, 50});
+    writePicture(grown.picture(), {160, 160}, {green});
+    const Sprite& damaged = addSprite({blue}, {20, 20}, {80, 50});
+    const std::string whole = read(damaged.picture());
+    write(damaged.picture(), whole.substr(0, whole.size() / 2));
+    std::mutex guard;
+    std::map<std::string, int> decoded;
+    for (const Sprite* sprite : {&grown, &damaged})
+    {
+        Texture& picture = *runtime().assets.picture(sprite->picture());
+        picture.decode = [&, name = picture.name, decode = picture.decode](Image& into, std::size_t mostBytes) {
+            {
+                const std::scoped_lock lock(guard);
+                ++decoded[name];
+            }
+            return decode(into, mostBytes);
+        };
+    }
+    testing::internal::CaptureStderr();
+    for (int again = 0; again < 3; ++again)
+        EXPECT_EQ(frame().at(50, 50), black);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(complaints, testing::HasSubstr(grown.picture() + " until others make room: 320x320 pixels, more than "
+                                                                 "the pictures on show may take with the others"));
+    EXPECT_THAT(complaints, testing::HasSubstr(damaged.picture() + ": cut short"));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 2) << complaints;
+    EXPECT_EQ(decoded, (std::map<std::string, int>{{grown.picture(), 1}, {damaged.picture(), 1}}));
+
+    testing::internal::CaptureStderr();
+    large.remove();
+    tick();
+    runtime().assets.releaseUnusedPictures();
+    const Image alone = frame();
+    EXPECT_EQ(alone.at(50, 50), green);
+    EXPECT_EQ(alone.at(80, 50), black);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(decoded, (std::map<std::string, int>{{grown.picture(), 2}, {damaged.picture(), 1}}));
+    EXPECT_EQ(runtime().assets.failed(), (std::set<std::string, std::less<>>{damaged.picture()}));
     display.limitPictures();
 }
 

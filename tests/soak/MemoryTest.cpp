@@ -1,3 +1,4 @@
+#include "engine/Allocator.h"
 #include "support/Camera.h"
 #include "support/Testing.h"
 
@@ -55,6 +56,7 @@ void returnToTitle(Toddler& toddler)
 
 TEST(Memory, IsNoLargerAfterAHundredDishesThanOnceSettled)
 {
+    engine::keepPicturesOffTheHeap(); // as the game does, first of all
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // With threads, software OpenGL holds on to up to 40 MB of freed pictures, depending on how busy the machine is.
     setenv("LP_NUM_THREADS", "0", 1);

@@ -2,6 +2,7 @@
 
 #include "Recipes.h"
 #include "TimedCook.h"
+#include "engine/Allocator.h"
 
 #include <sys/resource.h>
 
@@ -120,6 +121,7 @@ void run(const std::vector<std::string_view>& arguments)
 
 int main(int argc, char** argv)
 {
+    engine::keepPicturesOffTheHeap(); // as the game does, or the memory measured would not be the game's
     try
     {
         run({argv + 1, argv + argc});

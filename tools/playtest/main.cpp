@@ -1,5 +1,6 @@
 // Plays the real game with no window: one command a line in, one line of JSON out. docs/testing.md lists the commands.
 
+#include "engine/Allocator.h"
 #include "engine/WindowSize.h"
 #include "support/Player.h"
 
@@ -154,6 +155,7 @@ void run(std::span<char*> arguments)
 
 int main(int argc, char** argv)
 {
+    engine::keepPicturesOffTheHeap();
     try
     {
         run({argv + 1, argv + argc});

@@ -8,6 +8,8 @@
 
 namespace engine
 {
+class Decoders;
+
 /// Uploads pictures when they are shown. To keep within its budget it lets go of those that have gone unseen the
 /// longest, which are decoded again should they come back.
 class TextureStore
@@ -46,21 +48,27 @@ private:
         std::weak_ptr<Texture> picture;
         std::shared_ptr<GpuTexture> texture;
     };
-    class Workers;
+    /// A picture that had no room under the limit when it came, with the size that it needs: the one that it was
+    /// named with, or the one that its file was found to have as it was decoded.
+    struct Refused
+    {
+        std::weak_ptr<Texture> picture;
+        glm::ivec2 pixels;
+    };
 
     void upload(const std::shared_ptr<Texture>& picture, const Prepared& ready);
-    void refuse(const std::shared_ptr<Texture>& picture);
+    std::vector<Refused>::iterator findRefused(const std::shared_ptr<Texture>& picture);
+    void refuse(const std::shared_ptr<Texture>& picture, glm::ivec2 pixels);
     void makeRoom(std::size_t wanted);
     [[nodiscard]] std::size_t heldBytes() const;
 
     std::vector<Held> held;
     /// A backdrop that has just gone with its screen. Filling it again halves the wait for the next screen's.
     std::shared_ptr<GpuTexture> spare;
-    /// Pictures that had no room under the limit when they came, each reported once. They are tried again in each
-    /// frame that shows them, and show nothing meanwhile.
-    std::vector<std::weak_ptr<Texture>> refused;
-    std::shared_ptr<GpuTexture> nothing;
-    std::unique_ptr<Workers> workers;
+    /// Each is reported once. They are tried again in each frame that shows them, and show `blank` meanwhile.
+    std::vector<Refused> refused;
+    std::shared_ptr<GpuTexture> blank; ///< no pixels at all
+    std::unique_ptr<Decoders> decoders;
     std::uint64_t frame = 0;
 };
 } // namespace engine
