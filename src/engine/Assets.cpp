@@ -13,21 +13,6 @@ bool isFileName(std::string_view name)
     const std::filesystem::path path(name);
     return path == path.filename() && name != "." && name != ".." && !name.empty();
 }
-
-/// The size of the picture in a file, if it would take more than so many bytes and its header can be read.
-std::optional<glm::ivec2> sizeIfLargerThan(const std::filesystem::path& file, std::size_t mostBytes)
-{
-    try
-    {
-        const glm::ivec2 pixels = Image::sizeOfPng(file);
-        if (static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * sizeof(Colour) > mostBytes)
-            return pixels;
-    }
-    catch (const LoadError&)
-    {
-    }
-    return std::nullopt;
-}
 } // namespace
 
 bool Assets::attempt(std::string_view name, const std::function<void(const std::filesystem::path&)>& load)
@@ -67,13 +52,11 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name)
             {
                 into.readPng(file, mostBytes);
             }
-            catch (const LoadError&)
+            catch (const TooLargeForItsRoom& refused)
             {
-                // A file that has grown since it was named, past the room that it is given, is refused by its
-                // header. That is no failure: it waits for more room.
-                tooLarge = sizeIfLargerThan(file, mostBytes);
-                if (!tooLarge)
-                    throw;
+                // A file that has grown since it was named, past the room that it is given, is no failure: it waits
+                // for more room.
+                tooLarge = refused.pixels;
             }
         });
         if (!read)

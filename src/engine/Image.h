@@ -20,6 +20,13 @@ struct LoadError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+/// A picture that would take more memory than it was given, which may show once there is more room.
+struct TooLargeForItsRoom : LoadError
+{
+    TooLargeForItsRoom(glm::ivec2 size, const std::string& why) : LoadError(why), pixels(size) {}
+    glm::ivec2 pixels;
+};
+
 /// Pixels in rows from the top, with straight alpha.
 struct Image
 {
@@ -42,7 +49,7 @@ struct Image
     /// White, centred lines of text.
     static Image ofText(const std::string& text, const std::filesystem::path& font, int pixelHeight);
     /// As loadPng(), but into the memory that this image already has, and refusing, from its header, a picture that
-    /// would take more than that many bytes.
+    /// would take more than that many bytes: that one throws TooLargeForItsRoom.
     void readPng(const std::filesystem::path& file, std::size_t mostBytes = SIZE_MAX);
 
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;

@@ -274,8 +274,8 @@ void Image::readPng(const std::filesystem::path& file, std::size_t mostBytes)
     PngFile png(file);
     if (const glm::ivec2 pixelsOf = png.size();
         static_cast<std::size_t>(pixelsOf.x) * static_cast<std::size_t>(pixelsOf.y) * sizeof(Colour) > mostBytes)
-        throw LoadError(std::to_string(pixelsOf.x) + "x" + std::to_string(pixelsOf.y) +
-                        " pixels, more than the pictures on show may take with the others");
+        throw TooLargeForItsRoom(pixelsOf, std::to_string(pixelsOf.x) + "x" + std::to_string(pixelsOf.y) +
+                                               " pixels, more than the pictures on show may take with the others");
     png.read(pixels);
     size = png.size();
 }
