@@ -15,6 +15,13 @@ bool isFileName(std::string_view name)
 }
 } // namespace
 
+Assets::~Assets()
+{
+    for (const auto& [name, held] : decodingAhead)
+        if (const auto pixels = held.lock(); pixels && pixels->valid())
+            pixels->wait();
+}
+
 bool Assets::attempt(std::string_view name, const std::function<void(const std::filesystem::path&)>& load)
 {
     if (const std::scoped_lock lock(failing); failures.contains(name))
@@ -46,15 +53,63 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name)
     texture->name = name;
     attempt(name, [&](const auto& file) { texture->size = Vec2(Image::sizeOfPng(file)) / float{pixelsPerPoint}; });
     texture->decode = [this, fileName = texture->name](Image& into, std::size_t mostBytes) {
-        if (!attempt(fileName, [&](const auto& file) { into.readPng(file, mostBytes); }))
+        if (!takeDecodedAhead(fileName, into, mostBytes) &&
+            !attempt(fileName, [&](const auto& file) { into.readPng(file, mostBytes); }))
             into = {};
     };
     pictures.emplace(name, texture);
     return texture;
 }
 
+Assets::Ahead Assets::heldAhead(std::string_view name)
+{
+    Ahead ahead{.picture = picture(name), .pixels = nullptr};
+    const std::scoped_lock lock(takingAhead);
+    if (const auto held = decodingAhead.find(name); held != decodingAhead.end())
+        ahead.pixels = held->second.lock();
+    return ahead;
+}
+
+Assets::Ahead Assets::decodeAhead(std::string_view name)
+{
+    Ahead ahead = heldAhead(name);
+    if ((ahead.pixels && ahead.pixels->valid()) || ahead.picture->uploaded)
+        return ahead;
+
+    ahead.pixels =
+        std::make_shared<std::future<Image>>(std::async(std::launch::async, [this, name = std::string(name)] {
+            Image image;
+            if (!attempt(name, [&](const auto& file) { image.readPng(file); }))
+                image = {};
+            return image;
+        }));
+    const std::scoped_lock lock(takingAhead);
+    decodingAhead.insert_or_assign(std::string(name), ahead.pixels);
+    return ahead;
+}
+
+bool Assets::takeDecodedAhead(std::string_view name, Image& into, std::size_t mostBytes)
+{
+    std::shared_ptr<std::future<Image>> pixels;
+    {
+        const std::scoped_lock lock(takingAhead);
+        if (const auto held = decodingAhead.find(name); held != decodingAhead.end())
+            pixels = held->second.lock();
+    }
+    // Only the first decoding may take them, and only if there is room for them: otherwise the file is read again.
+    if (!pixels || !pixels->valid())
+        return false;
+    Image decoded = pixels->get();
+    if (decoded.pixels.size() * sizeof(Colour) > mostBytes)
+        return false;
+    into = std::move(decoded);
+    return true;
+}
+
 void Assets::releaseUnusedPictures()
 {
     std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->kept; });
+    const std::scoped_lock lock(takingAhead);
+    std::erase_if(decodingAhead, [](const auto& entry) { return entry.second.expired(); });
 }
 } // namespace engine
