@@ -42,6 +42,6 @@ private:
     std::vector<Choice> choices;
     /// Of the dish to come, decoded while the child chooses. The cover is the slowest picture to decode and the first
     /// that a dish shows.
-    const std::vector<engine::Assets::Ahead> nextCover = LoadingCover::decodeAhead();
+    std::vector<engine::Assets::Ahead> nextCover;
     StarLoop stars{*this, at.shiftedIf(layout.isTabletWithSide({1024, 2048}), {100, -70}), 0};
 };
