@@ -39,5 +39,7 @@ Callback Cues::instruct() const
 
 Callback Cues::coverUp() const
 {
+    // The cover comes up as the timeline ends. Its pictures, let go of since it last lifted, are decoded meanwhile.
+    dish.cover.prepare();
     return [this] { dish.Ads_LoadingCall(); };
 }

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] Callback finishStep() const;
     /// InstructionCall()
     [[nodiscard]] Callback instruct() const;
-    /// Ads_LoadingCall()
+    /// Ads_LoadingCall(), and meanwhile the cover's pictures are decoded.
     [[nodiscard]] Callback coverUp() const;
 
 private:

@@ -1,16 +1,33 @@
 #include "kit/LoadingCover.h"
 
+#include "engine/Runtime.h"
+
+namespace
+{
+constexpr const char* backdropPicture = "Lodding.png";
+constexpr const char* titlePicture = "Spalsh_Title.png";
+} // namespace
+
 LoadingCover::LoadingCover(GameScreen& owner, int z) :
     screen(owner),
-    coverBackdrop(screen.addBackdrop("Lodding.png", z)),
-    coverTitle(screen.add({.picture = "Spalsh_Title.png", .at = screen.at(568, 320), .z = z}))
+    coverBackdrop(screen.addBackdrop(backdropPicture, z)),
+    coverTitle(screen.add({.picture = titlePicture, .at = screen.at(568, 320), .z = z}))
 {
     both.hide();
+}
+
+std::vector<engine::Assets::Ahead> LoadingCover::decodeAhead()
+{
+    engine::Assets& assets = engine::runtime().assets;
+    return {assets.decodeAhead(backdropPicture), assets.decodeAhead(titlePicture)};
 }
 
 void LoadingCover::show(Callback next, const CoverStyle& style)
 {
     screen.TouchEnable(false);
+    if (ahead.empty()) // then it takes over what the screen before decoded, if anything
+        for (const char* picture : {backdropPicture, titlePicture})
+            ahead.push_back(engine::runtime().assets.heldAhead(picture));
     both.stopAnimations();
     both.show();
 

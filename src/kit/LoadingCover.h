@@ -2,6 +2,10 @@
 
 #include "kit/GameScreen.h"
 
+#include "engine/Assets.h"
+
+#include <vector>
+
 struct CoverStyle
 {
     Seconds time = 5s;
@@ -14,6 +18,12 @@ class LoadingCover
 public:
     LoadingCover(GameScreen& owner, int z);
 
+    /// Starts decoding the cover's pictures, for a cover soon to come up: every dish but the sandwich opens with it,
+    /// and several show it again between stages. Their first frames take what was decoded while it is held.
+    static std::vector<engine::Assets::Ahead> decodeAhead();
+    /// Decodes the pictures ahead for the next time that this cover is shown, and holds them.
+    void prepare() { ahead = decodeAhead(); }
+
     /// Locks touch and leaves it locked: `next`, which runs as the cover lifts, decides when the player may go on.
     void show(Callback next, const CoverStyle& style = {});
 
@@ -24,4 +34,5 @@ private:
     Sprite& coverBackdrop;
     Sprite& coverTitle;
     Group both{coverBackdrop, coverTitle};
+    std::vector<engine::Assets::Ahead> ahead;
 };

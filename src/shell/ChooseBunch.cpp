@@ -59,6 +59,8 @@ Sprite& ChooseBunch::addPageArrow(Vec2 point, bool pointsLeft)
 bool ChooseBunch::init()
 {
     page(NEXT_GLOABAL).items.animate().show().scaleTo(fit(), 0.5s);
+    // Only once the chooser's own pictures have come in, so as not to take its memory while they do.
+    animate().wait(0.1s).then([this] { nextCover = LoadingCover::decodeAhead(); });
     dimArrowToShownPage();
     stars.StarAnimation_1();
     InterfaceJNI::BannerHide();

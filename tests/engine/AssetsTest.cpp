@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -261,6 +262,37 @@ TEST_F(AssetsTest, AKeptPictureIsDecodedOnceForTheRestOfTheGame)
         EXPECT_TRUE(litBox().isEmpty());
     }
     scene().addChild(std::make_unique<Sprite>(name)).setPosition(centre);
+    EXPECT_EQ(pixel(centre), red);
+}
+
+TEST_F(AssetsTest, APictureDecodedAheadIsShownFromWhatWasDecodedWhileThatIsHeld)
+{
+    Assets& assets = runtime().assets;
+    Sprite& held = addSprite({green});
+    Sprite& dropped = addSprite({green}, {20, 20}, {20, 20});
+    std::optional<Assets::Ahead> ahead = assets.decodeAhead(held.picture());
+    ASSERT_TRUE(ahead->pixels);
+    EXPECT_EQ(ahead->picture, assets.picture(held.picture()));
+    EXPECT_EQ(assets.heldAhead(held.picture()).pixels, ahead->pixels);
+    EXPECT_EQ(assets.decodeAhead(held.picture()).pixels, ahead->pixels); // not again while held
+    assets.decodeAhead(dropped.picture()).pixels->wait();                // and let go of at once
+    ahead->pixels->wait();
+    for (const Sprite* sprite : {&held, &dropped})
+        writePicture(sprite->picture(), {20, 20}, {red}); // shows whether the file is read again
+
+    EXPECT_EQ(pixel(centre), green);
+    EXPECT_EQ(pixel({20, 20}), red);
+    ahead.reset();
+    EXPECT_FALSE(assets.decodeAhead(held.picture()).pixels); // on show, there is nothing to decode
+
+    // Once it has made room for others, it comes back from its file.
+    held.hide();
+    for (int backdrop = 0; backdrop < 4; ++backdrop)
+    {
+        addSprite({clear}, {1136, 640});
+        EXPECT_EQ(pixel({20, 20}), red);
+    }
+    held.show();
     EXPECT_EQ(pixel(centre), red);
 }
 

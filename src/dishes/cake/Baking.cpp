@@ -41,6 +41,7 @@ void CakeScreen::clearBowl()
     step = AtOven;
     station.pan.animate().rotateTo(0, 0.2s).moveTo(at(200, 250), 0.5s).moveTo(at(-400, 250), 0.5s);
     animate().wait(1.5s).then(finishStep());
+    cover.prepare(); // the oven comes under the cover
 }
 
 void CakeScreen::goToOven()

@@ -71,5 +71,6 @@ void PizzaScreen::finishCheese()
     cheese.cheeseBits.hide();
     Timeline& exit = cheese.bowl.animate().rotateBy(35, 0.01s).moveTo(at(1450, 617), 1.1s);
     exit.wait(1.5s).then(burst(at(548, 325), "endPart.plist"), praise()).wait(1s).then(instruct());
+    cover.prepare(); // the toppings come under the cover
 }
 } // namespace pizza
