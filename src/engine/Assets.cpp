@@ -90,8 +90,15 @@ Assets::Ahead Assets::heldAhead(std::string_view name)
 Assets::Ahead Assets::decodeAhead(std::string_view name)
 {
     Ahead ahead = heldAhead(name);
-    if ((ahead.pixels && ahead.pixels->valid()) || ahead.picture->uploaded)
+    if (ahead.pixels && ahead.pixels->valid())
         return ahead;
+    if (ahead.picture->uploaded)
+    {
+        ahead.staysUploaded = ahead.picture->awaited.lock();
+        if (!ahead.staysUploaded)
+            ahead.picture->awaited = ahead.staysUploaded = std::make_shared<const bool>();
+        return ahead;
+    }
 
     try
     {

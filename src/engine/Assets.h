@@ -35,7 +35,10 @@ public:
     struct Ahead
     {
         std::shared_ptr<Texture> picture;
-        std::shared_ptr<std::future<Image>> pixels; ///< null if it was on show already
+        std::shared_ptr<std::future<Image>> pixels; ///< null if it was uploaded already
+        /// If it was uploaded already, this keeps it so: a picture not on show could otherwise be let go of to make
+        /// room just before the screen shows it again.
+        std::shared_ptr<const void> staysUploaded;
     };
     /// Starts decoding a picture on a thread of its own, for a screen that is about to show it. While what it decoded
     /// is held and not yet taken, this and heldAhead() give it, and it is not decoded ahead again.

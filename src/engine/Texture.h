@@ -68,5 +68,7 @@ struct Texture
     std::shared_ptr<Uploaded> uploaded;
     /// Once uploaded, it stays so for the rest of the game, even while nothing shows it.
     bool kept = false;
+    /// While what this points to lives, a screen is about to show the picture again, and it stays uploaded.
+    std::weak_ptr<const void> awaited;
 };
 } // namespace engine

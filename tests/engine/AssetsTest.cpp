@@ -296,6 +296,33 @@ TEST_F(AssetsTest, APictureDecodedAheadIsShownFromWhatWasDecodedWhileThatIsHeld)
     EXPECT_EQ(pixel(centre), red);
 }
 
+TEST_F(AssetsTest, APictureUploadedAlreadyStaysSoWhileAScreenAwaitsIt)
+{
+    Sprite& awaited = addSprite({green});
+    EXPECT_EQ(pixel(centre), green);
+    awaited.hide();
+    writePicture(awaited.picture(), {20, 20}, {red}); // shows whether the file is read again
+    const auto makeRoom = [&] {
+        for (int backdrop = 0; backdrop < 4; ++backdrop)
+        {
+            addSprite({clear}, {1136, 640});
+            EXPECT_TRUE(litBox().isEmpty());
+        }
+    };
+
+    std::optional<Assets::Ahead> ahead = runtime().assets.decodeAhead(awaited.picture());
+    EXPECT_FALSE(ahead->pixels);
+    makeRoom();
+    awaited.show();
+    EXPECT_EQ(pixel(centre), green);
+
+    ahead.reset();
+    awaited.hide();
+    makeRoom();
+    awaited.show();
+    EXPECT_EQ(pixel(centre), red);
+}
+
 TEST_F(AssetsTest, ABadPictureIsReportedOnceWithWhyAndDrawsNothing)
 {
     writePicture("good.png", {20, 20}, {red, green, blue});

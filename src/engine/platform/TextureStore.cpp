@@ -142,7 +142,8 @@ void TextureStore::makeRoom(std::size_t wanted)
 
     // What the last frame showed is likely still to come in this one.
     const auto mayGo = [this](const Held& entry) {
-        return !entry.picture.lock()->kept && entry.texture->lastShown + 1 < frame;
+        const std::shared_ptr<Texture> picture = entry.picture.lock();
+        return !picture->kept && picture->awaited.expired() && entry.texture->lastShown + 1 < frame;
     };
     std::ranges::sort(held, std::greater(),
                       [&](const Held& entry) { return mayGo(entry) ? entry.texture->lastShown : frame; });

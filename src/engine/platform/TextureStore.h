@@ -15,7 +15,8 @@ class Decoders;
 class TextureStore
 {
 public:
-    /// Bytes. Only what is on show at once may go beyond it, and kept pictures, which count in it but never go.
+    /// Bytes. Only what is on show at once may go beyond it, and kept or awaited pictures, which count in it but do not
+    /// go.
     static constexpr std::size_t budget = 44'000'000;
 
     TextureStore();
