@@ -12,11 +12,13 @@ constexpr std::array praiseClips{"Excellent.mp3",  "thatsGreat.mp3",  "awesome1.
                                  "fantastic.mp3",  "good_job_01.mp3", "nice.mp3",         "Awesome.mp3",
                                  "perfect-04.mp3", "Superb.mp3",      "excellent_01.mp3", "well_done_01.mp3",
                                  "woow_01.mp3"};
-}
+
+constexpr std::string_view kitchenPicture = "BG_PLayarea.png";
+} // namespace
 
 DishScreen::DishScreen(const DishStyle& style) :
     Cues(*this),
-    background(addBackdrop("BG_PLayarea.png")),
+    background(addBackdrop(kitchenPicture)),
     canvas(*this, style.canvasZ),
     hand(*this, style.handZ),
     menu(*this, style.menuForm, style.menuZ),
@@ -26,8 +28,17 @@ DishScreen::DishScreen(const DishStyle& style) :
     backKeyClicks(style.backKeyClicks),
     praiseIndex(style.startsPraiseAtRandom ? engine::runtime().random() % praiseClips.size() : 0)
 {
-    // Every dish stands in the kitchen, which is the slowest picture to decode. Kept, it is ready at the tap on a dish.
+    // Every dish stands in the kitchen, which is the slowest picture to decode. Kept, it is ready at the tap on a dish;
+    // the first dish takes what the chooser decoded, or decodes it while the frame that built the dish ends.
     background.keepPicture();
+    decodeAhead({kitchenPicture});
+}
+
+std::vector<engine::Assets::Ahead> DishScreen::decodeOpeningAhead()
+{
+    std::vector<engine::Assets::Ahead> opening = LoadingCover::decodeAhead();
+    opening.push_back(engine::runtime().assets.decodeAhead(kitchenPicture));
+    return opening;
 }
 
 bool DishScreen::init()

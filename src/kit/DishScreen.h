@@ -58,6 +58,10 @@ public:
 
     [[nodiscard]] bool acceptsTouch() const final { return GameScreen::acceptsTouch() && !menu.isMoving(); }
 
+    /// Starts decoding what a dish opens with, the kitchen and the cover over it, for a dish soon to be chosen. The
+    /// dish's first frames take what was decoded while it is held.
+    static std::vector<engine::Assets::Ahead> decodeOpeningAhead();
+
     int step = 0;
     Sprite& background;
     PaintCanvas canvas;

@@ -1,6 +1,7 @@
 #include "kit/GameScreen.h"
 
 #include "engine/ParticleSystem.h"
+#include "engine/Runtime.h"
 
 void GameScreen::onTouchesBegan(Vec2 point)
 {
@@ -38,4 +39,12 @@ void GameScreen::addBurst(Node& parent, Vec2 point, std::string_view plist, cons
     burst.setPosition(point);
     burst.setScale(style.scale);
     burst.animate().wait(style.life).remove();
+}
+
+void GameScreen::decodeAhead(std::initializer_list<std::string_view> pictures)
+{
+    // What has been taken, or was on show already, holds only its picture, which the sprites hold too.
+    std::erase_if(ahead, [](const engine::Assets::Ahead& each) { return !each.pixels || !each.pixels->valid(); });
+    for (const std::string_view picture : pictures)
+        ahead.push_back(engine::runtime().assets.decodeAhead(picture));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets.h"
 #include "engine/Layer.h"
 #include "kit/Staging.h"
 #include "services/Sound.h"
@@ -8,6 +9,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 /// How a screen shows a burst of particles.
 struct BurstStyle
@@ -60,9 +63,14 @@ protected:
 
     static void addBurst(Node& parent, Vec2 point, std::string_view plist, const BurstStyle& style);
 
+    /// Starts decoding pictures that the screen is about to show, for a moment that brings large ones, and holds what
+    /// is decoded: the frame that first shows them need only upload it.
+    void decodeAhead(std::initializer_list<std::string_view> pictures);
+
 private:
     void onTouchesBegan(Vec2 point) final;
     void onKeyReleased(engine::Key key) final;
 
     bool touchEnabled = true;
+    std::vector<engine::Assets::Ahead> ahead;
 };

@@ -41,5 +41,9 @@ void LoadingCover::show(Callback next, const CoverStyle& style)
             coverTitle.animate().scaleTo(screen.fit(), 1s);
     });
 
-    both.animate().wait(style.time).hide().then([this] { coverTitle.stopAnimations(); }, std::move(next));
+    const auto lifted = [this] {
+        coverTitle.stopAnimations();
+        ahead.clear(); // so that its pictures may make room until the cover is prepared again
+    };
+    both.animate().wait(style.time).hide().then(lifted, std::move(next));
 }

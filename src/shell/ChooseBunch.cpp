@@ -1,5 +1,6 @@
 #include "shell/ChooseBunch.h"
 
+#include "kit/DishScreen.h"
 #include "services/GameGlobals.h"
 #include "services/InterfaceJNI.h"
 #include "services/SceneManager.h"
@@ -60,7 +61,7 @@ bool ChooseBunch::init()
 {
     page(NEXT_GLOABAL).items.animate().show().scaleTo(fit(), 0.5s);
     // Only once the chooser's own pictures have come in, so as not to take its memory while they do.
-    animate().wait(0.1s).then([this] { nextCover = LoadingCover::decodeAhead(); });
+    animate().wait(0.1s).then([this] { nextDish = DishScreen::decodeOpeningAhead(); });
     dimArrowToShownPage();
     stars.StarAnimation_1();
     InterfaceJNI::BannerHide();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kit/LoadingCover.h"
 #include "kit/StarLoop.h"
 
 #include <vector>
@@ -40,8 +39,8 @@ private:
     Page firstPage{1, addPageArrow({58, 220}, true)};
     Page secondPage{2, addPageArrow({1079, 220}, false)};
     std::vector<Choice> choices;
-    /// Of the dish to come, decoded while the child chooses. The cover is the slowest picture to decode and the first
-    /// that a dish shows.
-    std::vector<engine::Assets::Ahead> nextCover;
+    /// Of the dish to come, decoded while the child chooses: the kitchen and the cover, the slowest pictures to decode
+    /// and the first that a dish shows.
+    std::vector<engine::Assets::Ahead> nextDish;
     StarLoop stars{*this, at.shiftedIf(layout.isTabletWithSide({1024, 2048}), {100, -70}), 0};
 };

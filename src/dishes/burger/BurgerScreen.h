@@ -42,6 +42,7 @@ private:
     bool tapArrows();
     void goOn();
     void offerNext(Step awaited);
+    void offerToppings();
 
     // Choices.cpp
     BunAndKnife makeBun();

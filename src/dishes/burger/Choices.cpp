@@ -31,6 +31,8 @@ bool BurgerScreen::tapCards()
     {
         IsBurger_Index = *bunIndex;
         step = BunChosen;
+        const Bun chosen = bunNumber(IsBurger_Index);
+        decodeAhead({chosen.whole, chosen.base, chosen.lid}); // all three come in at once
         bunCards.pick().wait(*bunIndex == 1 ? 1.5s : 0s).then(finishStep());
     }
     else if (const auto pattyIndex = pattyCards.tappedCard())

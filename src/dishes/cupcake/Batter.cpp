@@ -51,6 +51,7 @@ void Cup_cake::carryBowlAway()
     bowl.halves.animate().moveTo(offLeft(330), 0.9s);
     bowl.contents.setScale(fit(0.9));
     bowl.contents.animate().moveTo(offLeft(350), 0.9s);
+    cover.prepare();
     animate().wait(0.5s).then([this] { cover.show(instruct(), {.time = 2s}); });
 }
 

@@ -108,6 +108,8 @@ void PlayAreaSandwish::finishSlice()
     RandomSound();
     CallPartical(butterLayer.position(), "endPart.plist");
     butterKnife.animate().moveTo(at(970, 195), 0.8s);
+    if (onSecondSlice)
+        cover.prepare(); // the cutting board opens under a cover of its own, which takes what this one decoded
     animate().wait(1.7s).then(finishStep());
 }
 
