@@ -18,8 +18,8 @@ class LoadingCover
 public:
     LoadingCover(GameScreen& owner, int z);
 
-    /// Starts decoding the cover's pictures, for a cover soon to come up: every dish but the sandwich opens with it,
-    /// and several show it again between stages. Their first frames take what was decoded while it is held.
+    /// Starts decoding the cover's pictures, for a cover soon to come up: five dishes open with it, and several show it
+    /// again between stages. Their first frames take what was decoded while it is held.
     static std::vector<engine::Assets::Ahead> decodeAhead();
     /// Decodes the pictures ahead for the next time that this cover is shown, and holds them.
     void prepare() { ahead = decodeAhead(); }

@@ -4,6 +4,8 @@
 #include "engine/ProgressBar.h"
 #include "support/Camera.h"
 
+#include <algorithm>
+
 namespace engine
 {
 namespace
@@ -89,6 +91,41 @@ TEST_F(DisplayTest, AShrunkPictureDoesNotShimmerWhetherItIsShrunkFromTheStartOrL
             for (int x = 48; x < 52; ++x)
                 EXPECT_TRUE(near(shrunk->at(x, y), {64, 64, 64, 255}))
                     << (shrunk == &shrunkLater ? "later" : "from the start") << " at " << x << ", " << y;
+}
+
+TEST_F(DisplayTest, PicturesShrunkAtOnceSinceTheyWereUploadedHaveTheirMipmapsMadeOneAFrame)
+{
+    // Each picture's mipmaps take the driver milliseconds, so those still to come are drawn meanwhile with plain
+    // filtering, and then again where they are, once they have them.
+    std::vector<Colour> stripes(80, black);
+    for (std::size_t i = 0; i < stripes.size(); i += 4)
+        stripes[i] = white;
+    std::vector<Sprite*> row; // each at half its pixels, which needs no mipmaps
+    for (const float x : {20.0f, 50.0f, 80.0f})
+        row.push_back(&addSprite(stripes, {40, 40}, {x, 50}));
+    const support::CameraResized asLargeAsTheGame(window);
+    Display& display = support::camera();
+    const auto present = [&] {
+        display.present(runtime().stage.draw(), window);
+        return display.shown(window);
+    };
+    present();
+
+    for (Sprite* each : row)
+        each->setScale(0.25f);
+    for (long frames = 1; frames <= 3; ++frames)
+    {
+        const Image shown = present();
+        const auto isGrey = [&](const Sprite* each) {
+            for (int y = 48; y < 52; ++y)
+                for (int x = -2; x < 2; ++x)
+                    if (!near(shown.at(static_cast<int>(each->position().x) + x, y), {64, 64, 64, 255}))
+                        return false;
+            return true;
+        };
+        EXPECT_EQ(std::ranges::count_if(row, isGrey), frames);
+    }
+    EXPECT_TRUE(present().pixels == frame().pixels);
 }
 
 TEST_F(DisplayTest, AProgressBarUncoversItsPictureFromTheLeft)

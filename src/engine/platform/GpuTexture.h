@@ -57,6 +57,8 @@ public:
     static bool buildMipmapShader(int kind);
 
     [[nodiscard]] bool isBackdrop() const;
+    /// Whether drawing it shrunk would first make its mipmaps, which takes milliseconds for a large picture.
+    [[nodiscard]] bool awaitsMipmaps() const { return canMipmap && !hasMipmaps; }
 
     glm::ivec2 size;
     Coverage coverage;

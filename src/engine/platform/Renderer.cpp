@@ -138,6 +138,7 @@ Renderer::~Renderer()
 void Renderer::draw(std::span<const Quad> frame, Vec2 gameSize, const Destination& destination)
 {
     pictures.startFrame();
+    mipmappedInFrame = nullptr;
     const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
     clear(mesh, destination);
     submit(mesh, destination);
@@ -147,6 +148,7 @@ std::size_t Renderer::drawChanges(std::span<const Quad> frame, Vec2 gameSize, co
                                   ShownFrames& shown, int age)
 {
     pictures.startFrame();
+    mipmappedInFrame = nullptr;
     const Mesh mesh = build(frame, gameSize, destination.viewport.size() / gameSize);
     const std::vector<Rect> boxes = shown.takeIn(frame, mesh, gameSize, destination, age);
     const Rect everywhere{{0, 0}, destination.size};
@@ -247,7 +249,7 @@ Mesh Renderer::arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPe
         if (texture.coverage.area.isEmpty())
             continue;
 
-        const DrawState state{&texture, isShrunk(quad, pixelsPerUnit), quad.blend, quad.channels,
+        const DrawState state{&texture, drawsShrunk(quad, texture, pixelsPerUnit), quad.blend, quad.channels,
                               texture.opaque && canHide(quad)};
         if (mesh.batches.empty() || mesh.batches.back().state != state)
             mesh.batches.push_back({.state = state, .picture = quad.texture.get()});
@@ -279,6 +281,23 @@ void Renderer::clear(const Mesh& mesh, const Destination& destination)
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool Renderer::drawsShrunk(const Quad& quad, const GpuTexture& texture, Vec2 pixelsPerUnit)
+{
+    if (!isShrunk(quad, pixelsPerUnit))
+        return false;
+    // A picture uploaded whole and only now shown shrunk has its mipmaps made as it is drawn, which takes the driver
+    // milliseconds, and a pizza going into the oven shrinks several at once. So each drawing makes those of one
+    // picture, and the others are drawn with plain filtering until their turn a frame or two later: most shrink as they
+    // move, and are then only just under half their size. Their pieces change as they get them, so they are drawn
+    // again.
+    if (!texture.awaitsMipmaps() || mipmappedInFrame == &texture)
+        return true;
+    if (mipmappedInFrame)
+        return false;
+    mipmappedInFrame = &texture;
+    return true;
 }
 
 void Renderer::submit(const Mesh& mesh, const Destination& destination)

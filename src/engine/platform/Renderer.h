@@ -39,6 +39,8 @@ private:
     /// As build(), but leaves out the pictures not yet uploaded, and adds them to `newcomers`.
     Mesh arrange(std::span<const Quad> quads, Vec2 areaSize, Vec2 pixelsPerUnit,
                  std::vector<TextureStore::Newcomer>& newcomers);
+    /// Whether the quad is drawn shrunk, with its texture's mipmaps.
+    bool drawsShrunk(const Quad& quad, const GpuTexture& texture, Vec2 pixelsPerUnit);
     static void submit(const Mesh& mesh, const Destination& destination);
     /// Points the driver at the destination and hands it the mesh's vertices, ready for drawBatches().
     static void sendVertices(const Mesh& mesh, const Destination& destination);
@@ -50,5 +52,7 @@ private:
     GLuint program = 0;
     GLuint buffer = 0;
     int nextMipmapShader = 0;
+    /// The one picture given mipmaps in the frame being drawn, if any.
+    const GpuTexture* mipmappedInFrame = nullptr;
 };
 } // namespace engine
