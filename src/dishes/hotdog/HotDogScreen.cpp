@@ -36,6 +36,10 @@ HotDogScreen::HotDogScreen() :
 
 void HotDogScreen::Ads_LoadingCall()
 {
+    // The stove and the pan, the largest pictures of the first stage, come in as the cover lifts.
+    animate().wait(CoverStyle{}.time - 0.5s).then([this] {
+        decodeAhead({"burger_screen5_gasstove.png", "New_Muffins_Pan.png"});
+    });
     cover.show([this] {
         step = SettingOut;
         InstructionCall();
