@@ -14,7 +14,7 @@
 namespace
 {
 /// The system's library, which this one stands on and passes every other call on to.
-void* system()
+void* systemLibrary()
 {
     static void* const library = [] {
         Dl_info found{};
@@ -30,12 +30,12 @@ template <typename Function>
 Function* systems(const char* name)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym gives functions as objects
-    return reinterpret_cast<Function*>(dlsym(system(), name));
+    return reinterpret_cast<Function*>(dlsym(systemLibrary(), name));
 }
 } // namespace
 
 extern "C" {
-EGLBoolean EGLAPIENTRY eglQuerySurface(EGLDisplay display, EGLSurface surface, EGLint attribute, EGLint* value)
+EGLBoolean EGLAPIENTRY eglQuerySurface(EGLDisplay dpy, EGLSurface surface, EGLint attribute, EGLint* value)
 {
     if (attribute == EGL_BUFFER_AGE_EXT)
     {
@@ -43,17 +43,17 @@ EGLBoolean EGLAPIENTRY eglQuerySurface(EGLDisplay display, EGLSurface surface, E
         return EGL_TRUE;
     }
     static auto* const query = systems<decltype(eglQuerySurface)>("eglQuerySurface");
-    return query(display, surface, attribute, value);
+    return query(dpy, surface, attribute, value);
 }
 
-const char* EGLAPIENTRY eglQueryString(EGLDisplay display, EGLint name)
+const char* EGLAPIENTRY eglQueryString(EGLDisplay dpy, EGLint name)
 {
     static auto* const query = systems<decltype(eglQueryString)>("eglQueryString");
-    const char* told = query(display, name);
-    if (display == EGL_NO_DISPLAY || name != EGL_EXTENSIONS || told == nullptr)
+    const char* told = query(dpy, name);
+    if (dpy == EGL_NO_DISPLAY || name != EGL_EXTENSIONS || told == nullptr)
         return told;
     static std::map<EGLDisplay, std::string> withAge;
-    return withAge.try_emplace(display, std::string(told) + " EGL_EXT_buffer_age").first->second.c_str();
+    return withAge.try_emplace(dpy, std::string(told) + " EGL_EXT_buffer_age").first->second.c_str();
 }
 
 __eglMustCastToProperFunctionPointerType EGLAPIENTRY eglGetProcAddress(const char* name)
