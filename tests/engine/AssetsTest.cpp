@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,7 +20,20 @@ namespace engine
 {
 namespace
 {
-using AssetsTest = Fixture;
+class AssetsTest : public Fixture
+{
+protected:
+    /// Shows a new backdrop as large as the window four times, which makes room by letting go of what went unseen the
+    /// longest, and runs `check` after each.
+    void showBackdrops(const std::function<void()>& check)
+    {
+        for (int backdrop = 0; backdrop < 4; ++backdrop)
+        {
+            addSprite({clear}, {1136, 640});
+            check();
+        }
+    }
+};
 
 std::string bigEndian(std::uint32_t value)
 {
@@ -236,11 +250,7 @@ TEST_F(AssetsTest, APictureLongUnseenMakesRoomForOthersAndComesBack)
     for (const Sprite* sprite : {&away, &staying})
         writePicture(sprite->picture(), {20, 20}, {green}); // shows which of them is decoded again
 
-    for (int backdrop = 0; backdrop < 4; ++backdrop)
-    {
-        addSprite({clear}, {1136, 640});
-        EXPECT_EQ(pixel({10, 10}), red);
-    }
+    showBackdrops([&] { EXPECT_EQ(pixel({10, 10}), red); });
     away.show();
     EXPECT_EQ(pixel(centre), green);
 }
@@ -256,11 +266,7 @@ TEST_F(AssetsTest, AKeptPictureIsDecodedOnceForTheRestOfTheGame)
     runtime().assets.releaseUnusedPictures();
     writePicture(name, {20, 20}, {green}); // shows whether it is decoded again
 
-    for (int backdrop = 0; backdrop < 4; ++backdrop)
-    {
-        addSprite({clear}, {1136, 640});
-        EXPECT_TRUE(litBox().isEmpty());
-    }
+    showBackdrops([&] { EXPECT_TRUE(litBox().isEmpty()); });
     scene().addChild(std::make_unique<Sprite>(name)).setPosition(centre);
     EXPECT_EQ(pixel(centre), red);
 }
@@ -287,11 +293,7 @@ TEST_F(AssetsTest, APictureDecodedAheadIsShownFromWhatWasDecodedWhileThatIsHeld)
 
     // Once it has made room for others, it comes back from its file.
     held.hide();
-    for (int backdrop = 0; backdrop < 4; ++backdrop)
-    {
-        addSprite({clear}, {1136, 640});
-        EXPECT_EQ(pixel({20, 20}), red);
-    }
+    showBackdrops([&] { EXPECT_EQ(pixel({20, 20}), red); });
     held.show();
     EXPECT_EQ(pixel(centre), red);
 }
@@ -302,23 +304,16 @@ TEST_F(AssetsTest, APictureUploadedAlreadyStaysSoWhileAScreenAwaitsIt)
     EXPECT_EQ(pixel(centre), green);
     awaited.hide();
     writePicture(awaited.picture(), {20, 20}, {red}); // shows whether the file is read again
-    const auto makeRoom = [&] {
-        for (int backdrop = 0; backdrop < 4; ++backdrop)
-        {
-            addSprite({clear}, {1136, 640});
-            EXPECT_TRUE(litBox().isEmpty());
-        }
-    };
 
     std::optional<Assets::Ahead> ahead = runtime().assets.decodeAhead(awaited.picture());
     EXPECT_FALSE(ahead->pixels);
-    makeRoom();
+    showBackdrops([&] { EXPECT_TRUE(litBox().isEmpty()); });
     awaited.show();
     EXPECT_EQ(pixel(centre), green);
 
     ahead.reset();
     awaited.hide();
-    makeRoom();
+    showBackdrops([&] { EXPECT_TRUE(litBox().isEmpty()); });
     awaited.show();
     EXPECT_EQ(pixel(centre), red);
 }
