@@ -50,6 +50,10 @@ public:
     /// A burst of particles at a point of the window, which removes itself.
     void CallPartical(Vec2 point, std::string_view plist);
 
+    /// Starts decoding pictures that the screen is about to show, for a moment that brings large ones, and holds what
+    /// is decoded: the frame that first shows them need only upload it.
+    void decodeAhead(std::initializer_list<std::string_view> pictures);
+
     /// Where the finger last came down.
     Vec2 touchPoint{};
 
@@ -62,10 +66,6 @@ protected:
     [[nodiscard]] virtual BurstStyle burstStyle(std::string_view /*plist*/) const { return {}; }
 
     static void addBurst(Node& parent, Vec2 point, std::string_view plist, const BurstStyle& style);
-
-    /// Starts decoding pictures that the screen is about to show, for a moment that brings large ones, and holds what
-    /// is decoded: the frame that first shows them need only upload it.
-    void decodeAhead(std::initializer_list<std::string_view> pictures);
 
 private:
     void onTouchesBegan(Vec2 point) final;

@@ -2,6 +2,8 @@
 
 #include "engine/Runtime.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* backdropPicture = "Lodding.png";
@@ -45,5 +47,14 @@ void LoadingCover::show(Callback next, const CoverStyle& style)
         coverTitle.stopAnimations();
         ahead.clear(); // so that its pictures may make room until the cover is prepared again
     };
-    both.animate().wait(style.time).hide().then(lifted, std::move(next));
+    const Seconds beforeLifting = std::min(style.time, Seconds(0.5s));
+    both.animate()
+        .wait(style.time - beforeLifting)
+        .then([this, pictures = style.bringsIn] {
+            for (const std::string_view picture : pictures)
+                screen.decodeAhead({picture});
+        })
+        .wait(beforeLifting)
+        .hide()
+        .then(lifted, std::move(next));
 }

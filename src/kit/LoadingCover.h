@@ -4,12 +4,15 @@
 
 #include "engine/Assets.h"
 
+#include <string_view>
 #include <vector>
 
 struct CoverStyle
 {
     Seconds time = 5s;
     bool wobbles = true;
+    /// Large pictures that come in as the cover lifts, which it decodes just before.
+    std::vector<std::string_view> bringsIn;
 };
 
 /// The game's name over the whole screen, while a dish sets out its next stage beneath.

@@ -53,17 +53,17 @@ void BurgerScreen::CompleteedTask()
     case BoardArriving: step = AwaitMeat; return hand.showAfterLeg({{180, 280}, {570, 240}, 1.2s}, centred);
     case Shaped: return offerNext(AwaitStove);
     case StoveArriving: return frying.pointAtKnob();
-    case Fried:
-    case Grilled: return offerToppings();
+    case Fried: return offerToppings(Fried);
+    case Grilled: return offerToppings(Grilled);
     default: return;
     }
 }
 
 /// The toppings open under a cover of their own, which takes what this one decoded while the child was to tap.
-void BurgerScreen::offerToppings()
+void BurgerScreen::offerToppings(Step awaited)
 {
     cover.prepare();
-    offerNext(static_cast<Step>(step));
+    offerNext(awaited);
 }
 
 void BurgerScreen::HandMoveCall()

@@ -42,7 +42,7 @@ private:
     bool tapArrows();
     void goOn();
     void offerNext(Step awaited);
-    void offerToppings();
+    void offerToppings(Step awaited);
 
     // Choices.cpp
     BunAndKnife makeBun();

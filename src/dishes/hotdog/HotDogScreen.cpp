@@ -36,14 +36,13 @@ HotDogScreen::HotDogScreen() :
 
 void HotDogScreen::Ads_LoadingCall()
 {
-    // The stove and the pan, the largest pictures of the first stage, come in as the cover lifts.
-    animate().wait(CoverStyle{}.time - 0.5s).then([this] {
-        decodeAhead({"burger_screen5_gasstove.png", "New_Muffins_Pan.png"});
-    });
-    cover.show([this] {
-        step = SettingOut;
-        InstructionCall();
-    });
+    // The stove and the pan, the largest pictures of the first stage, slide in as the cover lifts.
+    cover.show(
+        [this] {
+            step = SettingOut;
+            InstructionCall();
+        },
+        {.bringsIn = {"burger_screen5_gasstove.png", "New_Muffins_Pan.png"}});
 }
 
 void HotDogScreen::TouchOnSprite()
